@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace core
+{
+
+// Names one of the 30 expressions; 0 means "no expression" (inside Start, before the order is
+// drawn).
+using ExpressionId = int;
+inline constexpr int expressionCount = 30;
+
+// A place on the main window, in twips (15 to the pixel) from the top-left of its client area.
+struct TwipRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+struct Expression {
+    ExpressionId id;
+    std::string_view formula; // UTF-8, with the signs ¬ ∧ ∨ → ↔
+    int argumentCount;        // 3 when the formula contains C, else 2
+    TwipRect picture;         // where the expression's picture stands
+};
+
+// The whole bank, in ExpressionId order.
+[[nodiscard]] const std::array<Expression, expressionCount>& questionBank();
+
+// The entry of an ExpressionId from 1 to 30.
+[[nodiscard]] const Expression& expression(ExpressionId id);
+
+// What the header of argument column C shows while the expression is asked: "C" or nothing.
+[[nodiscard]] std::string_view headerTextOfC(ExpressionId id);
+
+} // namespace core

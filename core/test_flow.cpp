@@ -1,0 +1,77 @@
+#include "test_flow.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace core
+{
+
+void beginTest(TestState& state)
+{
+    state.startMarker = TestState::startedMarker;
+}
+
+void drawQuestionOrder(TestState& state, const UniformSource& random)
+{
+    auto& order = state.questionOrder;
+    for (auto& entry : order) {
+        int id = 0;
+        // Draw again until the id is new; entries not yet drawn hold 0, which never matches.
+        do {
+            const double r = random();
+            assert(r >= 0.0 && r < 1.0);
+            id = static_cast<int>(r * expressionCount) + 1;
+        } while (std::find(order.begin(), order.end(), id) != order.end());
+        entry = static_cast<std::uint8_t>(id);
+    }
+}
+
+NextOutcome decideNext(TestState& state)
+{
+    if (!state.underWay())
+        return {.notice = Notice::PressStart};
+    // The last question has no next one: once it is graded, a keyboard press of the (moved-away)
+    // Next button leaves everything as it is, the verdict included.
+    if (state.questionNo == expressionCount && state.currentGraded())
+        return {};
+    if (!state.currentGraded())
+        return {.notice = Notice::PressCheck, .verdictsCleared = true};
+    ++state.questionNo;
+    return {.verdictsCleared = true,
+            .advanced = true,
+            .reachedLast = state.questionNo == expressionCount};
+}
+
+ExitOutcome decideExit(TestState& state)
+{
+    using Kind = ExitOutcome::Kind;
+    if (!state.currentGraded())
+        return {Kind::Refused, {}};
+    if (state.questionNo < 2)
+        return {Kind::EndProgram, {}};
+    ++state.exitPresses;
+    if (state.exitPresses > 1)
+        return {Kind::EndProgram, {}};
+    return {Kind::ShowGrade, gradeCaption(state.questionNo, state.errorCount)};
+}
+
+std::string_view gradeCaption(int questionNo, int errorCount)
+{
+    const double p = static_cast<double>(questionNo - errorCount) / questionNo * 100;
+    if (p >= 83)
+        return "Ваша оценка: 5";
+    if (p >= 66)
+        return "Ваша оценка: 4";
+    if (p >= 50)
+        return "Ваша оценка: 3";
+    return "Ваша оценка: 2";
+}
+
+ClockReading tick(TestState& state)
+{
+    ++state.elapsedSeconds;
+    const int minutes = state.elapsedSeconds / 60;
+    return {minutes, state.elapsedSeconds - 60 * minutes};
+}
+
+} // namespace core

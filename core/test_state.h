@@ -1,0 +1,36 @@
+#pragma once
+
+#include "question_bank.h"
+
+#include <array>
+#include <cstdint>
+
+namespace core
+{
+
+// Everything one run of the program knows about its test. All zero when the window opens;
+// nothing ever resets it: a new test needs a new run of the program.
+struct TestState {
+    static constexpr int startedMarker = 5;
+
+    int startMarker = 0;
+    std::array<std::uint8_t, expressionCount> questionOrder{}; // question k asks entry k - 1
+    int questionNo = 0;                                        // 0 before Start, then 1 to 30
+    int gradedCount = 0; // questionNo - 1 until the current question is graded, then questionNo
+    int errorCount = 0;
+    int exitPresses = 0; // accepted Exit presses from question 2 on
+    std::int32_t elapsedSeconds = 0;
+
+    [[nodiscard]] bool underWay() const { return startMarker == startedMarker; }
+    [[nodiscard]] bool currentGraded() const { return gradedCount >= questionNo; }
+
+    // The expression asked now; 0 before Start and inside Start until the order is drawn.
+    [[nodiscard]] ExpressionId currentExpression() const
+    {
+        if (questionNo < 1 || questionNo > expressionCount)
+            return 0;
+        return questionOrder[static_cast<std::size_t>(questionNo - 1)];
+    }
+};
+
+} // namespace core

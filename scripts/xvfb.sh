@@ -1,0 +1,31 @@
+# Sourced by the scripts that need a virtual X display: start_xvfb starts one on a free display
+# number and exports DISPLAY; stop_xvfb ends it. Call stop_xvfb from an EXIT trap.
+
+xvfb_pid=""
+
+start_xvfb() {
+    local numberfile
+    numberfile=$(mktemp)
+    # -displayfd makes Xvfb pick a free display and write its number once it accepts clients.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberfile" 2>/dev/null &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$numberfile" ] && break
+        sleep 0.1
+    done
+    if [ ! -s "$numberfile" ]; then
+        echo "Xvfb did not start" >&2
+        rm -f "$numberfile"
+        return 1
+    fi
+    export DISPLAY=":$(tr -d '[:space:]' <"$numberfile")"
+    rm -f "$numberfile"
+}
+
+stop_xvfb() {
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
+    fi
+}

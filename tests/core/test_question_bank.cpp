@@ -1,0 +1,68 @@
+#include "question_bank.h"
+
+#include <QString>
+#include <QTest>
+
+using namespace core;
+
+namespace
+{
+
+QString formulaOf(const Expression& e)
+{
+    return QString::fromUtf8(e.formula.data(), static_cast<qsizetype>(e.formula.size()));
+}
+
+} // namespace
+
+class TestQuestionBank : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void entriesAreWellFormed();
+    void argumentCountFollowsTheLetterC();
+    void picturesStandUnderTheTaskLine();
+};
+
+void TestQuestionBank::entriesAreWellFormed()
+{
+    const QString allowed = QStringLiteral("ABC¬∧∨→↔()");
+    for (const Expression& e : questionBank()) {
+        QCOMPARE(&expression(e.id), &e);
+        const QString formula = formulaOf(e);
+        QVERIFY2(formula.size() >= 4 && formula.size() <= 13, qPrintable(formula));
+        QVERIFY2(formula.contains('A') && formula.contains('B'), qPrintable(formula));
+        for (QChar c : formula)
+            QVERIFY2(allowed.contains(c), qPrintable(formula));
+        QCOMPARE(formula.count('('), formula.count(')'));
+    }
+    QCOMPARE(formulaOf(expression(17)), QStringLiteral("(A∨B)∧¬C"));
+    QCOMPARE(formulaOf(expression(16)).size(), 13);
+}
+
+void TestQuestionBank::argumentCountFollowsTheLetterC()
+{
+    const QList<int> threeArguments{2, 3, 4, 6, 9, 10, 11, 12, 13, 14, 15, 17, 23, 27, 28, 29, 30};
+    for (const Expression& e : questionBank()) {
+        const bool hasC = formulaOf(e).contains('C');
+        QCOMPARE(hasC, threeArguments.contains(e.id));
+        QCOMPARE(e.argumentCount, hasC ? 3 : 2);
+        QCOMPARE(headerTextOfC(e.id), hasC ? std::string_view("C") : std::string_view(""));
+    }
+}
+
+void TestQuestionBank::picturesStandUnderTheTaskLine()
+{
+    for (const Expression& e : questionBank()) {
+        QCOMPARE(e.picture.top, e.id == 6 ? 1080 : 960);
+        // Whole pixels, 103 to 247 wide and 29 to 38 high, inside the 9330-twip client area.
+        QCOMPARE(e.picture.width % 15, 0);
+        QCOMPARE(e.picture.height % 15, 0);
+        QVERIFY(e.picture.width >= 103 * 15 && e.picture.width <= 247 * 15);
+        QVERIFY(e.picture.height >= 29 * 15 && e.picture.height <= 38 * 15);
+        QVERIFY(e.picture.left > 0 && e.picture.left + e.picture.width < 9330);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestQuestionBank)
+#include "test_question_bank.moc"

@@ -1,0 +1,261 @@
+#include "test_flow.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+using namespace core;
+Q_DECLARE_METATYPE(core::ExitOutcome::Kind)
+
+namespace
+{
+
+// A test under way at question `questionNo`, graded or not, asking the expressions in id order.
+TestState underWayAt(int questionNo, bool graded, int errorCount = 0)
+{
+    TestState state;
+    state.startMarker = TestState::startedMarker;
+    std::iota(state.questionOrder.begin(), state.questionOrder.end(), 1);
+    state.questionNo = questionNo;
+    state.gradedCount = graded ? questionNo : questionNo - 1;
+    state.errorCount = errorCount;
+    return state;
+}
+
+// A source that hands out the given numbers in turn.
+UniformSource scripted(std::vector<double> numbers)
+{
+    return [numbers = std::move(numbers), i = std::size_t{0}]() mutable { return numbers.at(i++); };
+}
+
+// The number in [0, 1) that draws `id`.
+double drawing(int id)
+{
+    return (id - 0.5) / expressionCount;
+}
+
+bool isPermutation(const TestState& state)
+{
+    std::vector<int> ids(state.questionOrder.begin(), state.questionOrder.end());
+    std::sort(ids.begin(), ids.end());
+    std::vector<int> all(expressionCount);
+    std::iota(all.begin(), all.end(), 1);
+    return ids == all;
+}
+
+} // namespace
+
+class TestTestFlow : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void drawnOrderIsAPermutationForAnySeed();
+    void drawingSkipsIdsAlreadyDrawn();
+    void uniformSourceStaysBelowOne();
+
+    void next_data();
+    void next();
+    void nextNeverPassesTheLastQuestion();
+
+    void exit_data();
+    void exit();
+    void grade_data();
+    void grade();
+
+    void clock_data();
+    void clock();
+};
+
+void TestTestFlow::drawnOrderIsAPermutationForAnySeed()
+{
+    for (std::uint64_t seed = 0; seed < 500; ++seed) {
+        TestState state;
+        drawQuestionOrder(state, seededUniformSource(seed));
+        QVERIFY2(isPermutation(state), qPrintable(QString::number(seed)));
+    }
+    TestState first, again, other;
+    drawQuestionOrder(first, seededUniformSource(42));
+    drawQuestionOrder(again, seededUniformSource(42));
+    drawQuestionOrder(other, seededUniformSource(43));
+    QCOMPARE(first.questionOrder, again.questionOrder);
+    QVERIFY(first.questionOrder != other.questionOrder);
+}
+
+void TestTestFlow::drawingSkipsIdsAlreadyDrawn()
+{
+    // Before each new id the source repeats every id drawn so far; the drawing must pass over
+    // them and keep the new one. The last number lies just below 1 and still draws id 30.
+    std::vector<double> numbers;
+    for (int id = 30; id >= 1; --id) {
+        for (int earlier = 30; earlier > id; --earlier)
+            numbers.push_back(drawing(earlier));
+        numbers.push_back(id == 30 ? std::nextafter(1.0, 0.0) : drawing(id));
+    }
+    TestState state;
+    drawQuestionOrder(state, scripted(numbers));
+    for (int k = 0; k < expressionCount; ++k)
+        QCOMPARE(int(state.questionOrder[std::size_t(k)]), 30 - k);
+}
+
+void TestTestFlow::uniformSourceStaysBelowOne()
+{
+    UniformSource random = seededUniformSource(7);
+    double low = 1, high = 0, sum = 0;
+    constexpr int draws = 100000;
+    for (int i = 0; i < draws; ++i) {
+        const double r = random();
+        QVERIFY(r >= 0.0 && r < 1.0);
+        low = std::min(low, r);
+        high = std::max(high, r);
+        sum += r;
+    }
+    QVERIFY(low < 0.001 && high > 0.999);
+    QVERIFY(std::abs(sum / draws - 0.5) < 0.01);
+}
+
+void TestTestFlow::next_data()
+{
+    QTest::addColumn<TestState>("before");
+    QTest::addColumn<int>("notice"); // -1: none
+    QTest::addColumn<bool>("verdictsCleared");
+    QTest::addColumn<bool>("reachedLast");
+    QTest::addColumn<int>("questionNoAfter");
+
+    const int none = -1, pressStart = int(Notice::PressStart), pressCheck = int(Notice::PressCheck);
+    QTest::newRow("before Start") << TestState{} << pressStart << false << false << 0;
+    TestState insideStart;
+    insideStart.startMarker = TestState::startedMarker;
+    QTest::newRow("inside Start") << insideStart << none << true << false << 1;
+    QTest::newRow("question 1 not graded")
+        << underWayAt(1, false) << pressCheck << true << false << 1;
+    QTest::newRow("question 1 graded") << underWayAt(1, true) << none << true << false << 2;
+    QTest::newRow("question 29 graded") << underWayAt(29, true) << none << true << true << 30;
+    QTest::newRow("question 30 not graded")
+        << underWayAt(30, false) << pressCheck << true << false << 30;
+    QTest::newRow("question 30 graded") << underWayAt(30, true) << none << false << false << 30;
+}
+
+void TestTestFlow::next()
+{
+    QFETCH(TestState, before);
+    QFETCH(int, notice);
+    QFETCH(bool, verdictsCleared);
+    QFETCH(bool, reachedLast);
+    QFETCH(int, questionNoAfter);
+
+    TestState state = before;
+    const NextOutcome outcome = decideNext(state);
+    QCOMPARE(outcome.notice ? int(*outcome.notice) : -1, notice);
+    QCOMPARE(outcome.verdictsCleared, verdictsCleared);
+    QCOMPARE(outcome.advanced, questionNoAfter != before.questionNo);
+    QCOMPARE(outcome.reachedLast, reachedLast);
+    QCOMPARE(state.questionNo, questionNoAfter);
+    // Next moves nothing but the question number.
+    QCOMPARE(state.gradedCount, before.gradedCount);
+    QCOMPARE(state.errorCount, before.errorCount);
+    QCOMPARE(state.questionOrder, before.questionOrder);
+}
+
+void TestTestFlow::nextNeverPassesTheLastQuestion()
+{
+    TestState state = underWayAt(1, true);
+    for (int press = 0; press < 100; ++press) {
+        (void)decideNext(state);
+        state.gradedCount = state.questionNo; // graded at once, every time
+        QVERIFY(state.questionNo <= expressionCount);
+        QVERIFY(state.currentExpression() >= 1);
+    }
+    QCOMPARE(state.questionNo, expressionCount);
+}
+
+void TestTestFlow::exit_data()
+{
+    using Kind = ExitOutcome::Kind;
+    QTest::addColumn<TestState>("before");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("exitPressesAfter");
+
+    QTest::newRow("before Start ends at once") << TestState{} << Kind::EndProgram << 0;
+    QTest::newRow("question 1 not graded") << underWayAt(1, false) << Kind::Refused << 0;
+    QTest::newRow("question 1 graded ends") << underWayAt(1, true) << Kind::EndProgram << 0;
+    QTest::newRow("question 2 not graded") << underWayAt(2, false) << Kind::Refused << 0;
+    QTest::newRow("question 2 graded shows grade") << underWayAt(2, true) << Kind::ShowGrade << 1;
+    TestState graded = underWayAt(7, true);
+    graded.exitPresses = 1;
+    QTest::newRow("second Exit ends") << graded << Kind::EndProgram << 2;
+}
+
+void TestTestFlow::exit()
+{
+    QFETCH(TestState, before);
+    QFETCH(ExitOutcome::Kind, kind);
+    QFETCH(int, exitPressesAfter);
+
+    TestState state = before;
+    const ExitOutcome outcome = decideExit(state);
+    QCOMPARE(outcome.kind, kind);
+    QCOMPARE(state.exitPresses, exitPressesAfter);
+    QCOMPARE(outcome.gradeCaption.empty(), kind != ExitOutcome::Kind::ShowGrade);
+}
+
+void TestTestFlow::grade_data()
+{
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("2 with 1 error, p = 50") << 2 << 1 << "Ваша оценка: 3";
+    QTest::newRow("3 with 1 error, p = 66.7") << 3 << 1 << "Ваша оценка: 4";
+    QTest::newRow("6 with 1 error, p = 83.3") << 6 << 1 << "Ваша оценка: 5";
+    QTest::newRow("7 with 4 errors, p = 42.9") << 7 << 4 << "Ваша оценка: 2";
+    QTest::newRow("30 with none") << 30 << 0 << "Ваша оценка: 5";
+    QTest::newRow("30 with 5, p = 83.3") << 30 << 5 << "Ваша оценка: 5";
+    QTest::newRow("30 with 6, p = 80") << 30 << 6 << "Ваша оценка: 4";
+    QTest::newRow("30 with 10, p = 66.7") << 30 << 10 << "Ваша оценка: 4";
+    QTest::newRow("30 with 11, p = 63.3") << 30 << 11 << "Ваша оценка: 3";
+    QTest::newRow("30 with 15, p = 50") << 30 << 15 << "Ваша оценка: 3";
+    QTest::newRow("30 with 16, p = 46.7") << 30 << 16 << "Ваша оценка: 2";
+    QTest::newRow("2 with 2, p = 0") << 2 << 2 << "Ваша оценка: 2";
+}
+
+void TestTestFlow::grade()
+{
+    QFETCH(int, questions);
+    QFETCH(int, errors);
+    QFETCH(QString, caption);
+    const std::string_view text = gradeCaption(questions, errors);
+    QCOMPARE(QString::fromUtf8(text.data(), qsizetype(text.size())), caption);
+}
+
+void TestTestFlow::clock_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("seconds");
+
+    QTest::newRow("first tick") << 1 << 0 << 1;
+    QTest::newRow("59 seconds") << 59 << 0 << 59;
+    QTest::newRow("a minute") << 60 << 1 << 0;
+    QTest::newRow("65 seconds") << 65 << 1 << 5;
+    QTest::newRow("an hour is not carried") << 3600 << 60 << 0;
+    QTest::newRow("ten hours") << 36000 << 600 << 0;
+}
+
+void TestTestFlow::clock()
+{
+    QFETCH(int, ticks);
+    QFETCH(int, minutes);
+    QFETCH(int, seconds);
+    TestState state;
+    ClockReading reading{};
+    for (int i = 0; i < ticks; ++i)
+        reading = tick(state);
+    QCOMPARE(reading.minutes, minutes);
+    QCOMPARE(reading.seconds, seconds);
+    QCOMPARE(state.elapsedSeconds, ticks);
+}
+
+QTEST_GUILESS_MAIN(TestTestFlow)
+#include "test_test_flow.moc"

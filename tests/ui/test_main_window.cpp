@@ -1,0 +1,357 @@
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+
+#include <set>
+
+namespace
+{
+
+// Every named control with what can be seen of it: shown or not, place, text.
+QStringList snapshot(const QWidget* window)
+{
+    QStringList lines;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty())
+            continue;
+        QString text;
+        if (auto* l = qobject_cast<const QLabel*>(w))
+            text = l->text();
+        else if (auto* e = qobject_cast<const QLineEdit*>(w))
+            text = e->text();
+        else if (auto* b = qobject_cast<const QPushButton*>(w))
+            text = b->text();
+        const QRect g = w->geometry();
+        lines << QStringLiteral("%1 %2 %3,%4 %5")
+                     .arg(w->objectName())
+                     .arg(w->isVisibleTo(window))
+                     .arg(g.x())
+                     .arg(g.y())
+                     .arg(text);
+    }
+    return lines;
+}
+
+QStringList focusWalk(Qt::Key key, int stops)
+{
+    QStringList names;
+    for (int i = 0; i < stops; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        names << QApplication::focusWidget()->objectName();
+    }
+    return names;
+}
+
+QStringList designedTabOrder(bool withStartButton)
+{
+    QStringList names{"Command2", "Command3", "Command4", "Command5"};
+    for (int n = 1; n <= 80; ++n)
+        names << QStringLiteral("Text%1").arg(n);
+    if (withStartButton)
+        names << "Command1";
+    names << "Command6"
+          << "Command7"
+          << "Command8";
+    return names;
+}
+
+QString accessibleName(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void opensAsDesigned();
+    void gridCellsShareTheirBorders();
+    void tabWalksTheDesignedOrder();
+    void tabSkipsTheHiddenStartButton();
+    void clockCountsFromTheOpening();
+
+    void startShowsTheFirstQuestion_data();
+    void startShowsTheFirstQuestion();
+    void startDrawsEveryExpressionOnce();
+
+    void refusalsBeforeStart();
+    void exitBeforeStartEndsAtOnce();
+    void refusalsWhileNotGraded_data();
+    void refusalsWhileNotGraded();
+
+    void cellsTakeAnyText_data();
+    void cellsTakeAnyText();
+    void cellsAndPicturesHaveAccessibleNames();
+    void enterAndEscapePressNothing();
+    void closeBoxEndsTheProgram();
+};
+
+void TestMainWindow::opensAsDesigned()
+{
+    WindowFixture f;
+    ui::MainWindow& w = *f.window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+
+    QCOMPARE(w.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Таблицы истинности"));
+    QCOMPARE(w.geometry(), QRect(187, 55, 622, 546));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    const Qt::WindowFlags flags = w.windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(QApplication::focusWidget(), f.command(2));
+
+    QCOMPARE(f.shownPictures(), QList<int>{});
+    QVERIFY(!f.label(19)->isVisibleTo(&w));
+    for (int n = 1; n <= 80; ++n)
+        QVERIFY(f.text(n)->isVisibleTo(&w));
+    for (int n = 1; n <= 8; ++n) {
+        QVERIFY(f.command(n)->isVisibleTo(&w));
+        QVERIFY(!f.command(n)->autoDefault() && !f.command(n)->isDefault());
+    }
+    QCOMPARE(f.text(1)->text(), QStringLiteral("A"));
+    QCOMPARE(f.text(2)->text(), QStringLiteral("B"));
+    QCOMPARE(f.label(14)->text(), QStringLiteral("мин  :  сек"));
+    QCOMPARE(f.command(1)->geometry(), QRect(216, 64, 201, 33));
+    QCOMPARE(f.image(6)->geometry(), QRect(240, 72, 163, 29));
+    QVERIFY(f.find<QObject>("Timer1"));
+}
+
+void TestMainWindow::gridCellsShareTheirBorders()
+{
+    WindowFixture f;
+    // Columns overlap their right neighbour by one pixel, rows the row below, and the header
+    // row overlaps row 1.
+    const QList<int> headers{1, 2, 3, 76, 77, 78, 79, 80};
+    for (int column = 0; column < 9; ++column) {
+        QRect above = column < 8 ? f.text(headers[column])->geometry() : f.label(3)->geometry();
+        QCOMPARE(above.height(), 25);
+        for (int row = 1; row <= 8; ++row) {
+            const QRect cell = f.cell(column, row)->geometry();
+            QCOMPARE(cell.top(), above.bottom());
+            QCOMPARE(cell.left(), above.left());
+            QCOMPARE(cell.width(), above.width());
+            if (column < 8)
+                QCOMPARE(cell.right(), f.cell(column + 1, row)->geometry().left());
+            above = cell;
+        }
+    }
+}
+
+void TestMainWindow::tabWalksTheDesignedOrder()
+{
+    WindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+
+    QStringList forward = designedTabOrder(true);
+    forward.move(0, forward.size() - 1); // the walk starts on Command2 and comes back to it
+    QCOMPARE(focusWalk(Qt::Key_Tab, int(forward.size())), forward);
+
+    QStringList backward = designedTabOrder(true);
+    std::reverse(backward.begin(), backward.end()); // from Command8 back to Command2
+    QCOMPARE(focusWalk(Qt::Key_Backtab, int(backward.size())), backward);
+}
+
+void TestMainWindow::tabSkipsTheHiddenStartButton()
+{
+    WindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.press(1);
+    f.text(80)->setFocus();
+    QCOMPARE(focusWalk(Qt::Key_Tab, 1), QStringList{"Command6"});
+    f.text(75)->setFocus();
+    QCOMPARE(focusWalk(Qt::Key_Tab, 1), QStringList{"Text76"});
+    f.text(11)->setFocus();
+    QCOMPARE(focusWalk(Qt::Key_Tab, 1), QStringList{"Text12"});
+    f.text(3)->setFocus();
+    QCOMPARE(focusWalk(Qt::Key_Tab, 1), QStringList{"Text4"});
+}
+
+void TestMainWindow::clockCountsFromTheOpening()
+{
+    WindowFixture f;
+    QCOMPARE(f.label(11)->text(), QString());
+    QCOMPARE(f.label(13)->text(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(f.label(13)->text(), QStringLiteral("1"), 10000);
+    QCOMPARE(f.label(11)->text(), QStringLiteral("0"));
+    QCOMPARE(f.label(12)->text(), QStringLiteral(":"));
+}
+
+void TestMainWindow::startShowsTheFirstQuestion_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QString>("headerC");
+    QTest::newRow("three arguments") << 17 << "C";
+    QTest::newRow("two arguments") << 16 << "";
+    QTest::newRow("picture placed lower") << 6 << "C";
+}
+
+void TestMainWindow::startShowsTheFirstQuestion()
+{
+    QFETCH(int, first);
+    QFETCH(QString, headerC);
+    WindowFixture f;
+    f.order = {first};
+    f.text(1)->setText(QStringLiteral("x"));
+    f.text(3)->setText(QStringLiteral("typed before Start"));
+    f.cell(8, 8)->setText(QStringLiteral("1"));
+    f.press(1);
+
+    QCOMPARE(f.notices, QStringList{});
+    QCOMPARE(f.label(6)->text(), QStringLiteral("1"));
+    QVERIFY(!f.command(1)->isVisibleTo(f.window.get()));
+    QCOMPARE(f.shownPictures(), QList<int>{first});
+    QCOMPARE(f.text(3)->text(), headerC);
+    QCOMPARE(f.text(1)->text(), QStringLiteral("x"));
+    QCOMPARE(f.cell(8, 8)->text(), QString());
+    QCOMPARE(int(f.window->testState().questionOrder[0]), first);
+}
+
+void TestMainWindow::startDrawsEveryExpressionOnce()
+{
+    // The window's own random source, seeded from the clock.
+    ui::MainWindow w;
+    w.findChild<QPushButton*>("Command1")->click();
+    const auto& order = w.testState().questionOrder;
+    std::set<int> ids(order.begin(), order.end());
+    QCOMPARE(int(ids.size()), 30);
+    QCOMPARE(*ids.begin(), 1);
+    QCOMPARE(*ids.rbegin(), 30);
+    QVERIFY(w.findChild<QWidget*>(QStringLiteral("Image%1").arg(order[0]))->isVisibleTo(&w));
+}
+
+void TestMainWindow::refusalsBeforeStart()
+{
+    WindowFixture f;
+    const QStringList before = snapshot(f.window.get());
+    f.press(4);
+    QCOMPARE(f.notices, QStringList{"Нажмите кнопку НАЧАТЬ ТЕСТ    "});
+    QCOMPARE(snapshot(f.window.get()), before);
+    QCOMPARE(f.window->testState().questionNo, 0);
+}
+
+void TestMainWindow::exitBeforeStartEndsAtOnce()
+{
+    WindowFixture f;
+    f.press(3);
+    QCOMPARE(f.endRequests, 1);
+    QCOMPARE(f.notices, QStringList{});
+}
+
+void TestMainWindow::refusalsWhileNotGraded_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("Next") << 4;
+    QTest::newRow("Exit") << 3;
+}
+
+void TestMainWindow::refusalsWhileNotGraded()
+{
+    QFETCH(int, button);
+    WindowFixture f;
+    f.order = {17};
+    f.press(1);
+    f.label(17)->setText(QStringLiteral("Верно")); // a draft verdict already on screen
+    f.cell(0, 1)->setText(QStringLiteral("0"));
+    f.press(button);
+
+    QCOMPARE(f.notices, QStringList{"Нажмите кнопку ПРОВЕРИТЬ    "});
+    QCOMPARE(f.endRequests, 0);
+    QCOMPARE(f.label(6)->text(), QStringLiteral("1"));
+    QCOMPARE(f.shownPictures(), QList<int>{17});
+    QCOMPARE(f.cell(0, 1)->text(), QStringLiteral("0"));
+    // Next empties the verdicts even when it then refuses; Exit leaves them.
+    QCOMPARE(f.label(17)->text().isEmpty(), button == 4);
+}
+
+void TestMainWindow::cellsTakeAnyText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("lone blank") << " ";
+    QTest::newRow("two digits") << "10";
+    QTest::newRow("letters") << "да";
+    QTest::newRow("look-alike digits") << "１O";
+    QTest::newRow("a megabyte") << QString(1 << 20, QChar('1'));
+}
+
+void TestMainWindow::cellsTakeAnyText()
+{
+    QFETCH(QString, text);
+    WindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QApplication::clipboard()->setText(text);
+    for (int n : {1, 4, 35, 75, 80}) {
+        QLineEdit* field = f.text(n);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(), text);
+    }
+    const bool typeable = text.size() < 10 && std::all_of(text.begin(), text.end(), [](QChar c) {
+                              return c.unicode() >= 0x20 && c.unicode() < 0x7f;
+                          });
+    if (typeable) {
+        f.text(20)->setFocus();
+        QTest::keyClicks(f.text(20), text);
+        QCOMPARE(f.text(20)->text(), text);
+    }
+    QCOMPARE(f.notices, QStringList{});
+}
+
+void TestMainWindow::cellsAndPicturesHaveAccessibleNames()
+{
+    WindowFixture f;
+    QCOMPARE(accessibleName(f.text(4)), QStringLiteral("A1"));
+    QCOMPARE(accessibleName(f.text(19)), QStringLiteral("B8"));
+    QCOMPARE(accessibleName(f.text(20)), QStringLiteral("C1"));
+    QCOMPARE(accessibleName(f.text(75)), QStringLiteral("R8"));
+    QCOMPARE(accessibleName(f.text(32)), QStringLiteral("D1, строка 5"));
+    QCOMPARE(accessibleName(f.text(40)), QStringLiteral("D2, строка 5"));
+    QCOMPARE(accessibleName(f.text(67)), QStringLiteral("D5, строка 8"));
+    QCOMPARE(accessibleName(f.text(1)), QStringLiteral("Заголовок A"));
+    QCOMPARE(accessibleName(f.text(3)), QStringLiteral("Заголовок C"));
+    QCOMPARE(accessibleName(f.text(76)), QStringLiteral("Заголовок D1"));
+    QCOMPARE(accessibleName(f.text(80)), QStringLiteral("Заголовок D5"));
+    QCOMPARE(accessibleName(f.image(17)), QStringLiteral("(A∨B)∧¬C"));
+    QCOMPARE(accessibleName(f.image(16)), QStringLiteral("(¬A∨¬B)∧(A∨B)"));
+    QCOMPARE(accessibleName(f.command(2)), QStringLiteral("Проверить"));
+}
+
+void TestMainWindow::enterAndEscapePressNothing()
+{
+    WindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    const QStringList before = snapshot(f.window.get());
+    // Before Start every button but the reference ones would answer with a notice or an end.
+    QTest::keyClick(f.command(2), Qt::Key_Return);
+    QTest::keyClick(f.command(2), Qt::Key_Enter);
+    QTest::keyClick(f.command(2), Qt::Key_Escape);
+    f.cell(0, 1)->setFocus();
+    QTest::keyClick(f.cell(0, 1), Qt::Key_Return);
+    QTest::keyClick(f.cell(0, 1), Qt::Key_Escape);
+    QCOMPARE(f.notices, QStringList{});
+    QCOMPARE(f.endRequests, 0);
+    QCOMPARE(snapshot(f.window.get()), before);
+}
+
+void TestMainWindow::closeBoxEndsTheProgram()
+{
+    WindowFixture f;
+    f.window->show();
+    QVERIFY(f.window->close());
+    QCOMPARE(f.endRequests, 1);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "main_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+// A main window whose notices, program end and random order a test can see and steer.
+struct WindowFixture {
+    QStringList notices;
+    int endRequests = 0;
+    std::vector<int> order; // the expressions Start draws, in question order; empty: 1 to 30
+    std::unique_ptr<ui::MainWindow> window;
+
+    WindowFixture()
+    {
+        ui::MainWindow::Services services;
+        services.notice = [this](const QString& text) { notices << text; };
+        services.endProgram = [this] { ++endRequests; };
+        services.newRandomSource = [this]() -> core::UniformSource {
+            std::vector<double> numbers;
+            for (int id : order)
+                numbers.push_back((id - 0.5) / core::expressionCount);
+            for (int id = 1; id <= core::expressionCount; ++id)
+                numbers.push_back((id - 0.5) / core::expressionCount);
+            return [numbers, i = std::size_t{0}]() mutable { return numbers.at(i++); };
+        };
+        window = std::make_unique<ui::MainWindow>(services);
+    }
+
+    template <class T = QWidget> T* find(const QString& name) const
+    {
+        T* child = window->findChild<T*>(name);
+        if (!child)
+            qFatal("no control named %s", qPrintable(name));
+        return child;
+    }
+    QLineEdit* text(int n) const { return find<QLineEdit>(QStringLiteral("Text%1").arg(n)); }
+    QLabel* label(int n) const { return find<QLabel>(QStringLiteral("Label%1").arg(n)); }
+    QPushButton* command(int n) const
+    {
+        return find<QPushButton>(QStringLiteral("Command%1").arg(n));
+    }
+    QWidget* image(int id) const { return find(QStringLiteral("Image%1").arg(id)); }
+    void press(int n) const { QTest::mouseClick(command(n), Qt::LeftButton); }
+
+    // The cell of a column (0 = A ... 8 = R) and row 1 to 8.
+    QLineEdit* cell(int column, int row) const
+    {
+        static constexpr int firstText[] = {4, 12, 20, 28, 36, 44, 52, 60, 68};
+        return text(firstText[column] + row - 1);
+    }
+
+    // The ids of the pictures shown now.
+    QList<int> shownPictures() const
+    {
+        QList<int> shown;
+        for (int id = 1; id <= core::expressionCount; ++id)
+            if (image(id)->isVisibleTo(window.get()))
+                shown << id;
+        return shown;
+    }
+};

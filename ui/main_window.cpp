@@ -1,0 +1,349 @@
+#include "main_window.h"
+
+#include "colours.h"
+#include "formula_picture.h"
+#include "main_window_layout.h"
+#include "notice_box.h"
+#include "qt_text.h"
+#include "test_flow.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <limits>
+
+namespace ui
+{
+
+namespace
+{
+
+QFont arial(layout::Font look)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(look.points);
+    font.setBold(look.bold);
+    return font;
+}
+
+Qt::Alignment alignmentOf(layout::Align align)
+{
+    switch (align) {
+    case layout::Align::Left:
+        return Qt::AlignLeft;
+    case layout::Align::Right:
+        return Qt::AlignRight;
+    case layout::Align::Centre:
+        break;
+    }
+    return Qt::AlignHCenter;
+}
+
+// Gives a widget its colours; colours::standard keeps the desktop's colour of that role.
+void colour(QWidget* widget, QPalette::ColorRole role, QRgb rgb)
+{
+    if (rgb == colours::standard)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(role, QColor(rgb));
+    widget->setPalette(palette);
+}
+
+struct CellLook {
+    layout::Font font;
+    QRgb text;
+    QRgb background;
+};
+
+CellLook cellLook(layout::ColumnKind kind)
+{
+    if (kind == layout::ColumnKind::Draft)
+        return {
+            {12, false},
+            colours::standard, colours::standard
+        };
+    return {
+        {14.25, true},
+        colours::darkGreen, colours::standard
+    };
+}
+
+CellLook headerLook(layout::ColumnKind kind)
+{
+    if (kind == layout::ColumnKind::Draft)
+        return {
+            {12, true},
+            colours::white, colours::green
+        };
+    return {
+        {15.75, true},
+        colours::darkGreen, colours::lightGreen
+    };
+}
+
+QLineEdit* makeTextField(QWidget* parent, int number, const CellLook& look,
+                         const core::TwipRect& place, const QString& accessibleName)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QStringLiteral("Text%1").arg(number));
+    field->setAccessibleName(accessibleName);
+    // The pupil may type or paste anything, of any length; nothing is filtered or cut.
+    field->setMaxLength(std::numeric_limits<int>::max());
+    field->setAlignment(Qt::AlignCenter);
+    field->setFont(arial(look.font));
+    field->setPalette(QPalette()); // the desktop's colours, not the window's green
+    colour(field, QPalette::Text, look.text);
+    colour(field, QPalette::Base, look.background);
+    placeInTwips(field, place);
+    return field;
+}
+
+QString accessibleCellName(const layout::GridColumn& column, int row)
+{
+    const QString name = toQString(column.name);
+    if (column.kind == layout::ColumnKind::Draft)
+        return QStringLiteral("%1, строка %2").arg(name).arg(row);
+    return name + QString::number(row);
+}
+
+} // namespace
+
+MainWindow::MainWindow(Services given) : services(std::move(given))
+{
+    if (!services.notice)
+        services.notice = [this](const QString& text) { showNoticeBox(this, text); };
+    if (!services.endProgram)
+        services.endProgram = [] { QCoreApplication::exit(0); };
+    if (!services.newRandomSource)
+        services.newRandomSource = [] {
+            return core::seededUniformSource(
+                static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+        };
+
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Таблицы истинности"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    colour(this, QPalette::Window, colours::green);
+    setAutoFillBackground(true);
+    const int width = layout::client.width / twipsPerPixel;
+    const int height = layout::client.height / twipsPerPixel;
+    setGeometry(layout::screenLeft / twipsPerPixel, layout::screenTop / twipsPerPixel, width,
+                height);
+    setFixedSize(width, height);
+
+    buildLabels();
+    buildButtons();
+    buildGrid();
+    buildPictures();
+    setTabOrder();
+
+    timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    timer->setInterval(1000);
+    connectOperations();
+    timer->start();
+    command(2)->setFocus();
+}
+
+void MainWindow::buildLabels()
+{
+    for (const layout::LabelLook& look : layout::labels) {
+        auto* label = new QLabel(toQString(look.caption), this);
+        label->setObjectName(QStringLiteral("Label%1").arg(look.number));
+        label->setWordWrap(true);
+        label->setAlignment(alignmentOf(look.align) | Qt::AlignTop);
+        label->setFont(arial(look.font));
+        colour(label, QPalette::WindowText, look.text);
+        if (look.background != colours::green) {
+            // Labels on the window's green let it show through; the others paint their own.
+            const QRgb background = look.background == colours::standard
+                                        ? QPalette().color(QPalette::Button).rgb()
+                                        : look.background;
+            colour(label, QPalette::Window, background);
+            label->setAutoFillBackground(true);
+        }
+        if (look.bordered)
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        placeInTwips(label, look.place);
+        labels[static_cast<std::size_t>(look.number - 1)] = label;
+    }
+    label(19)->hide();
+}
+
+void MainWindow::buildButtons()
+{
+    for (const layout::ButtonLook& look : layout::buttons) {
+        auto* button = new QPushButton(toQString(look.caption), this);
+        button->setObjectName(QStringLiteral("Command%1").arg(look.number));
+        button->setFont(arial(look.font));
+        button->setPalette(QPalette());
+        if (look.brightGreen)
+            colour(button, QPalette::Button, colours::brightGreen);
+        placeInTwips(button, look.place);
+        commands[static_cast<std::size_t>(look.number - 1)] = button;
+    }
+}
+
+void MainWindow::buildGrid()
+{
+    for (const layout::GridColumn& column : layout::grid) {
+        if (column.headerText != 0) {
+            const int number = column.headerText;
+            QLineEdit* header =
+                makeTextField(this, number, headerLook(column.kind),
+                              {column.left, layout::headerTop, column.width, layout::cellHeight},
+                              QStringLiteral("Заголовок ") + toQString(column.name));
+            texts[static_cast<std::size_t>(number - 1)] = header;
+        }
+        for (int row = 1; row <= core::rowCount; ++row) {
+            const int number = column.firstText + row - 1;
+            const int top = layout::rowTop + layout::rowPitch * (row - 1);
+            texts[static_cast<std::size_t>(number - 1)] =
+                makeTextField(this, number, cellLook(column.kind),
+                              {column.left, top, column.width, layout::cellHeight},
+                              accessibleCellName(column, row));
+        }
+    }
+    text(1)->setText(QStringLiteral("A"));
+    text(2)->setText(QStringLiteral("B"));
+}
+
+void MainWindow::buildPictures()
+{
+    for (const core::Expression& expression : core::questionBank())
+        pictures[static_cast<std::size_t>(expression.id - 1)] =
+            new FormulaPicture(expression, this);
+}
+
+void MainWindow::setTabOrder()
+{
+    // Check, Exit, Next and the first reference button; the headers and the grid column by
+    // column (Text1 to Text80 run in that order); then the remaining buttons, round to Check.
+    std::vector<QWidget*> order{command(2), command(3), command(4), command(5)};
+    order.insert(order.end(), texts.begin(), texts.end());
+    order.insert(order.end(), {command(1), command(6), command(7), command(8)});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void MainWindow::connectOperations()
+{
+    connect(command(1), &QPushButton::clicked, this, &MainWindow::start);
+    connect(command(4), &QPushButton::clicked, this, &MainWindow::next);
+    connect(command(3), &QPushButton::clicked, this, &MainWindow::exit);
+    connect(timer, &QTimer::timeout, this, &MainWindow::tick);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Closing the window ends the whole program, reference windows included.
+    event->accept();
+    services.endProgram();
+}
+
+void MainWindow::start()
+{
+    core::beginTest(state);
+    command(4)->click(); // Next runs in full here, before Start goes on
+    core::drawQuestionOrder(state, services.newRandomSource());
+    showQuestion();
+}
+
+void MainWindow::next()
+{
+    const core::NextOutcome outcome = core::decideNext(state);
+    if (outcome.verdictsCleared)
+        clearVerdicts();
+    if (outcome.notice) {
+        notify(*outcome.notice);
+        return;
+    }
+    if (!outcome.advanced)
+        return;
+    label(6)->setText(QString::number(state.questionNo));
+    if (outcome.reachedLast) {
+        moveInTwips(command(4), layout::lastQuestionNextLeft, layout::lastQuestionNextTop);
+        moveInTwips(command(2), layout::lastQuestionCheckLeft, layout::lastQuestionCheckTop);
+    }
+    emptyTable();
+    showQuestion();
+}
+
+void MainWindow::exit()
+{
+    const core::ExitOutcome outcome = core::decideExit(state);
+    switch (outcome.kind) {
+    case core::ExitOutcome::Kind::Refused:
+        notify(core::Notice::PressCheck);
+        return;
+    case core::ExitOutcome::Kind::EndProgram:
+        services.endProgram();
+        return;
+    case core::ExitOutcome::Kind::ShowGrade:
+        showGrade(toQString(outcome.gradeCaption));
+        return;
+    }
+}
+
+void MainWindow::tick()
+{
+    const core::ClockReading reading = core::tick(state);
+    label(11)->setText(QString::number(reading.minutes));
+    label(13)->setText(QString::number(reading.seconds));
+}
+
+void MainWindow::showQuestion()
+{
+    const core::ExpressionId id = state.currentExpression();
+    if (id != 0)
+        text(3)->setText(toQString(core::headerTextOfC(id)));
+    for (int k = 1; k <= core::expressionCount; ++k)
+        pictures[static_cast<std::size_t>(k - 1)]->setVisible(k == id);
+}
+
+void MainWindow::clearVerdicts()
+{
+    command(1)->hide();
+    label(2)->clear();
+    label(17)->clear();
+    label(19)->clear();
+    label(19)->hide();
+}
+
+void MainWindow::emptyTable()
+{
+    // Text1 and Text2 keep whatever the pupil wrote over "A" and "B".
+    for (int number = 3; number <= 80; ++number)
+        text(number)->clear();
+}
+
+void MainWindow::showGrade(const QString& caption)
+{
+    timer->stop();
+    for (int number : {2, 4, 8})
+        command(number)->hide();
+    for (int number : {3, 15, 8, 16, 19})
+        label(number)->hide();
+    for (FormulaPicture* picture : pictures)
+        picture->hide();
+    for (QLineEdit* field : texts)
+        field->hide();
+    for (int number : {2, 17, 7})
+        label(number)->clear();
+    moveInTwips(label(1), layout::gradeLeft, layout::gradeTop);
+    label(1)->setText(caption);
+}
+
+void MainWindow::notify(core::Notice notice)
+{
+    services.notice(toQString(core::noticeText(notice)));
+}
+
+} // namespace ui

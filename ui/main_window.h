@@ -1,0 +1,79 @@
+#pragma once
+
+#include "cells.h"
+#include "notice.h"
+#include "test_state.h"
+#include "uniform_source.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace ui
+{
+
+class FormulaPicture;
+
+// Form1: the window in which the pupil takes the test. It owns the test state; each button and
+// the clock ask the core what to do and carry it out on the controls.
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+  public:
+    // What the window needs from outside; tests replace them to watch and replay a run.
+    struct Services {
+        std::function<void(const QString&)> notice; // shows a refusal; default: the notice box
+        std::function<void()> endProgram;           // default: ends the event loop at once
+        std::function<core::UniformSource()> newRandomSource; // default: seeded from the clock
+    };
+
+    explicit MainWindow(Services services = {});
+
+    [[nodiscard]] const core::TestState& testState() const { return state; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildLabels();
+    void buildButtons();
+    void buildGrid();
+    void buildPictures();
+    void setTabOrder();
+    void connectOperations();
+
+    // The operations, one per button and one for the clock.
+    void start();
+    void next();
+    void exit();
+    void tick();
+
+    void showQuestion();
+    void clearVerdicts();
+    void emptyTable();
+    void showGrade(const QString& caption);
+    void notify(core::Notice notice);
+
+    QLineEdit* text(int number) const { return texts[static_cast<std::size_t>(number - 1)]; }
+    QLabel* label(int number) const { return labels[static_cast<std::size_t>(number - 1)]; }
+    QPushButton* command(int number) const
+    {
+        return commands[static_cast<std::size_t>(number - 1)];
+    }
+
+    Services services;
+    core::TestState state;
+    std::array<QLineEdit*, 80> texts{};
+    std::array<QLabel*, 19> labels{};
+    std::array<QPushButton*, 8> commands{};
+    std::array<FormulaPicture*, core::expressionCount> pictures{};
+    QTimer* timer = nullptr;
+};
+
+} // namespace ui

@@ -1,0 +1,19 @@
+#include "twips.h"
+
+#include <QWidget>
+
+namespace ui
+{
+
+void placeInTwips(QWidget* widget, const core::TwipRect& place)
+{
+    widget->setGeometry(place.left / twipsPerPixel, place.top / twipsPerPixel,
+                        place.width / twipsPerPixel, place.height / twipsPerPixel);
+}
+
+void moveInTwips(QWidget* widget, int left, int top)
+{
+    widget->move(left / twipsPerPixel, top / twipsPerPixel);
+}
+
+} // namespace ui
