@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "checks.h"
 #include "colours.h"
 #include "formula_picture.h"
 #include "main_window_layout.h"
@@ -238,6 +239,7 @@ void MainWindow::connectOperations()
     connect(command(1), &QPushButton::clicked, this, &MainWindow::start);
     connect(command(4), &QPushButton::clicked, this, &MainWindow::next);
     connect(command(3), &QPushButton::clicked, this, &MainWindow::exit);
+    connect(command(2), &QPushButton::clicked, this, &MainWindow::check);
     connect(timer, &QTimer::timeout, this, &MainWindow::tick);
 }
 
@@ -292,6 +294,26 @@ void MainWindow::exit()
     }
 }
 
+void MainWindow::check()
+{
+    using enum layout::GridIndex;
+    const core::AnswerCells cells{column(A), column(B), column(C), column(R)};
+    const core::CheckOutcome outcome = core::decideCheck(state, cells);
+    switch (outcome.kind) {
+    case core::CheckOutcome::Kind::Refused:
+        notify(outcome.notice);
+        return;
+    case core::CheckOutcome::Kind::AlreadyGraded:
+        return;
+    case core::CheckOutcome::Kind::Graded:
+        label(2)->setText(toQString(outcome.verdict));
+        label(19)->show();
+        label(19)->setText(QString::fromStdString(outcome.echo));
+        label(4)->setText(QString::number(outcome.errorCount));
+        return;
+    }
+}
+
 void MainWindow::tick()
 {
     const core::ClockReading reading = core::tick(state);
@@ -339,6 +361,15 @@ void MainWindow::showGrade(const QString& caption)
         label(number)->clear();
     moveInTwips(label(1), layout::gradeLeft, layout::gradeTop);
     label(1)->setText(caption);
+}
+
+core::Column MainWindow::column(std::size_t gridIndex) const
+{
+    const int firstText = layout::grid[gridIndex].firstText;
+    core::Column cells;
+    for (int row = 0; row < core::rowCount; ++row)
+        cells[static_cast<std::size_t>(row)] = text(firstText + row)->text().toStdString();
+    return cells;
 }
 
 void MainWindow::notify(core::Notice notice)

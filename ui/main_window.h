@@ -52,6 +52,7 @@ class MainWindow : public QWidget
     void start();
     void next();
     void exit();
+    void check();
     void tick();
 
     void showQuestion();
@@ -59,6 +60,7 @@ class MainWindow : public QWidget
     void emptyTable();
     void showGrade(const QString& caption);
     void notify(core::Notice notice);
+    [[nodiscard]] core::Column column(std::size_t gridIndex) const;
 
     QLineEdit* text(int number) const { return texts[static_cast<std::size_t>(number - 1)]; }
     QLabel* label(int number) const { return labels[static_cast<std::size_t>(number - 1)]; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formula_reader.h"
 #include "main_window.h"
 
 #include <QLabel>
@@ -55,6 +56,38 @@ struct WindowFixture {
     {
         static constexpr int firstText[] = {4, 12, 20, 28, 36, 44, 52, 60, 68};
         return text(firstText[column] + row - 1);
+    }
+
+    // The formula of the question on screen, as a screen reader hears it.
+    QString currentFormula() const
+    {
+        const QList<int> shown = shownPictures();
+        return shown.size() == 1 ? image(shown[0])->accessibleName() : QString();
+    }
+
+    // Types a whole answer to the formula on screen: argument columns and result, with the
+    // result of row `wrongRow` (1 to 8; 0 for none) turned over.
+    void typeAnswer(int wrongRow = 0) const
+    {
+        const QString result = formula_reader::resultOf(currentFormula());
+        const bool three = result.size() == 8;
+        const QStringList arguments = three ? QStringList{"00001111", "00110011", "01010101"}
+                                            : QStringList{"0011", "0101", ""};
+        for (int column = 0; column < 3; ++column)
+            typeColumn(column, arguments[column]);
+        QString given = result;
+        if (wrongRow > 0)
+            given[wrongRow - 1] = given[wrongRow - 1] == '0' ? '1' : '0';
+        typeColumn(8, given);
+    }
+
+    // Types one digit into each row of a column, from row 1 on.
+    void typeColumn(int column, const QString& digits) const
+    {
+        for (int row = 1; row <= digits.size(); ++row) {
+            cell(column, row)->clear();
+            QTest::keyClicks(cell(column, row), digits.mid(row - 1, 1));
+        }
     }
 
     // The ids of the pictures shown now.

@@ -1,0 +1,64 @@
+#include "checks.h"
+
+#include "answer_key.h"
+#include "draft_key.h"
+
+#include <algorithm>
+
+namespace core
+{
+
+namespace
+{
+
+bool allEmpty(const Column& column)
+{
+    return std::all_of(column.begin(), column.end(),
+                       [](const std::string& t) { return t.empty(); });
+}
+
+// A lone blank in any graded cell already counts as an answer.
+bool noAnswerGiven(const AnswerCells& cells)
+{
+    return allEmpty(cells.a) && allEmpty(cells.b) && allEmpty(cells.c) && allEmpty(cells.r);
+}
+
+std::string echoOf(const Column& result)
+{
+    std::string echo = "Был дан ответ: ";
+    for (const std::string& text : result)
+        echo += text;
+    return echo;
+}
+
+} // namespace
+
+CheckOutcome decideCheck(TestState& state, const AnswerCells& cells)
+{
+    using Kind = CheckOutcome::Kind;
+    if (!state.underWay())
+        return {.kind = Kind::Refused, .notice = Notice::PressStart};
+    // Emptiness comes before the once-only rule: emptied cells are refused even after grading.
+    if (noAnswerGiven(cells))
+        return {.kind = Kind::Refused, .notice = Notice::EnterAnswer};
+    if (state.currentGraded())
+        return {.kind = Kind::AlreadyGraded};
+    state.gradedCount = state.questionNo;
+
+    const bool right = answerMatches(state.currentExpression(), cells);
+    if (!right)
+        ++state.errorCount;
+    return {.kind = Kind::Graded,
+            .verdict = right ? "Правильно" : "Ошибка",
+            .errorCount = state.errorCount,
+            .echo = echoOf(cells.r)};
+}
+
+DraftOutcome decideCheckDraft(const TestState& state, const DraftCells& cells)
+{
+    if (!state.underWay())
+        return {.notice = Notice::PressStart};
+    return {.verdict = draftMatches(state.currentExpression(), cells) ? "Верно" : "Ошибка"};
+}
+
+} // namespace core

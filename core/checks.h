@@ -1,0 +1,34 @@
+#pragma once
+
+#include "cells.h"
+#include "notice.h"
+#include "test_state.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace core
+{
+
+struct CheckOutcome {
+    enum class Kind { Refused, AlreadyGraded, Graded };
+    Kind kind;
+    Notice notice = Notice::PressStart; // when refused
+    std::string_view verdict{};         // "Правильно" or "Ошибка", when graded
+    int errorCount = 0;                 // when graded
+    std::string echo{}; // "Был дан ответ: " and R1 to R8 as written, when graded
+};
+
+// Grades the current question once, from the 32 graded cells as they stand.
+[[nodiscard]] CheckOutcome decideCheck(TestState& state, const AnswerCells& cells);
+
+struct DraftOutcome {
+    std::optional<Notice> notice{};
+    std::string_view verdict{}; // "Верно" or "Ошибка", when not refused
+};
+
+// Tells whether the draft columns of the current expression are right; changes nothing.
+[[nodiscard]] DraftOutcome decideCheckDraft(const TestState& state, const DraftCells& cells);
+
+} // namespace core

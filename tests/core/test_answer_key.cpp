@@ -1,0 +1,139 @@
+#include "answer_key.h"
+#include "cells_from.h"
+#include "formula_reader.h"
+
+#include <QTest>
+
+using namespace core;
+
+namespace
+{
+
+QString formulaOf(ExpressionId id)
+{
+    const std::string_view f = expression(id).formula;
+    return QString::fromUtf8(f.data(), qsizetype(f.size()));
+}
+
+// The expected marks of one graded column, row 1 first, as the key gives them.
+std::string keyMarks(ExpressionId id, GradedColumn column)
+{
+    std::string marks;
+    for (int row = 1; row <= rowCount; ++row) {
+        const std::string_view v = expectedValue(id, column, row);
+        marks += v.empty() ? "_" : v == "0" || v == "1" ? std::string(v) : "?";
+    }
+    return marks;
+}
+
+AnswerCells keyAnswer(ExpressionId id)
+{
+    return answer(keyMarks(id, GradedColumn::A), keyMarks(id, GradedColumn::B),
+                  keyMarks(id, GradedColumn::C), keyMarks(id, GradedColumn::R));
+}
+
+Column& columnOf(AnswerCells& cells, int index)
+{
+    return index == 0 ? cells.a : index == 1 ? cells.b : index == 2 ? cells.c : cells.r;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(core::AnswerCells)
+
+class TestAnswerKey : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void keyEqualsAnIndependentEvaluation();
+    void everyGradedCellIsCompared();
+    void answers_data();
+    void answers();
+};
+
+void TestAnswerKey::keyEqualsAnIndependentEvaluation()
+{
+    for (const Expression& e : questionBank()) {
+        const QString result = formula_reader::resultOf(formulaOf(e.id));
+        const bool three = e.argumentCount == 3;
+        const std::string pad = three ? "" : "____";
+        QCOMPARE(QString::fromStdString(keyMarks(e.id, GradedColumn::R)),
+                 result + QString::fromStdString(pad));
+        QCOMPARE(keyMarks(e.id, GradedColumn::A), three ? "00001111" : "0011____");
+        QCOMPARE(keyMarks(e.id, GradedColumn::B), three ? "00110011" : "0101____");
+        QCOMPARE(keyMarks(e.id, GradedColumn::C), three ? "01010101" : "________");
+    }
+    // Precedence: 10 reads (A∧¬B)∨C and 11 reads A∨(B∧¬C).
+    QCOMPARE(keyMarks(10, GradedColumn::R), "01011101");
+    QCOMPARE(keyMarks(11, GradedColumn::R), "00101111");
+}
+
+void TestAnswerKey::everyGradedCellIsCompared()
+{
+    // The key's own answer matches; changing any one of the 32 cells in any way spoils it.
+    const std::vector<std::string> spoilers{"", "0", "1", " ", "1 ", "01"};
+    for (const Expression& e : questionBank()) {
+        QVERIFY(answerMatches(e.id, keyAnswer(e.id)));
+        for (int c = 0; c < 4; ++c) {
+            for (std::size_t row = 0; row < rowCount; ++row) {
+                for (const std::string& spoiler : spoilers) {
+                    AnswerCells cells = keyAnswer(e.id);
+                    if (columnOf(cells, c)[row] == spoiler)
+                        continue;
+                    columnOf(cells, c)[row] = spoiler;
+                    QVERIFY2(!answerMatches(e.id, cells),
+                             qPrintable(QStringLiteral("id %1 column %2 row %3 '%4'")
+                                            .arg(e.id)
+                                            .arg(c)
+                                            .arg(row + 1)
+                                            .arg(QString::fromStdString(spoiler))));
+                }
+            }
+        }
+    }
+}
+
+void TestAnswerKey::answers_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<AnswerCells>("cells");
+    QTest::addColumn<bool>("matches");
+
+    const std::string A3 = "00001111", B3 = "00110011", C3 = "01010101";
+    const std::string A2 = "0011____", B2 = "0101____", C2 = "________";
+    QTest::newRow("17 right") << 17 << answer(A3, B3, C3, "00101010") << true;
+    QTest::newRow("17 rows 2 and 3 swapped")
+        << 17 << answer("00001111", "01010011", "00110101", "01001010") << false;
+    QTest::newRow("1 right") << 1 << answer(A2, B2, C2, "0010____") << true;
+    QTest::newRow("1 with C filled with zeros")
+        << 1 << answer(A2, B2, "0000____", "0010____") << false;
+    QTest::newRow("1 with rows 5 to 8 filled")
+        << 1 << answer("00110011", "01010101", C2, "00100010") << false;
+    QTest::newRow("1 in the eight-row order") << 1 << answer(A3, B3, C3, "00001010") << false;
+    QTest::newRow("16, 19 and 22 share a result: 19")
+        << 19 << answer(A2, B2, C2, "0110____") << true;
+    QTest::newRow("7 and 26 share a result: 26") << 26 << answer(A2, B2, C2, "0100____") << true;
+    AnswerCells trailingBlank = answer(A3, B3, C3, "00101010");
+    trailingBlank.r[2] = "1 ";
+    QTest::newRow("trailing blank") << 17 << trailingBlank << false;
+    AnswerCells fullWidth = answer(A3, B3, C3, "00101010");
+    fullWidth.r[2] = "１";
+    QTest::newRow("full-width one") << 17 << fullWidth << false;
+    AnswerCells latinO = answer(A3, B3, C3, "00101010");
+    latinO.a[0] = "O";
+    QTest::newRow("Latin O for zero") << 17 << latinO << false;
+    AnswerCells blankInEmpty = answer(A2, B2, C2, "0010____");
+    blankInEmpty.c[7] = " ";
+    QTest::newRow("lone blank where empty") << 1 << blankInEmpty << false;
+}
+
+void TestAnswerKey::answers()
+{
+    QFETCH(int, id);
+    QFETCH(AnswerCells, cells);
+    QFETCH(bool, matches);
+    QCOMPARE(answerMatches(id, cells), matches);
+}
+
+QTEST_GUILESS_MAIN(TestAnswerKey)
+#include "test_answer_key.moc"

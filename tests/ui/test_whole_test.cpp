@@ -1,0 +1,219 @@
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <set>
+
+// Whole tests and the answer check, driven through the window's own controls.
+class TestWholeTest : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void thirtyQuestionsWithTwoWrong();
+    void gradeFromFewQuestions_data();
+    void gradeFromFewQuestions();
+    void exitAfterTheFirstQuestionEndsWithoutGrade();
+
+    void checkShowsVerdictEchoAndCount();
+    void checkIsRefusedBeforeStart();
+    void draftCellsAloneAreNoAnswer();
+    void checkGradesOnce();
+    void nextClearsTheQuestion();
+};
+
+void TestWholeTest::thirtyQuestionsWithTwoWrong()
+{
+    WindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.press(1);
+
+    std::set<QString> asked;
+    for (int question = 1; question <= 30; ++question) {
+        QCOMPARE(f.label(6)->text(), QString::number(question));
+        const QString formula = f.currentFormula();
+        QVERIFY2(asked.insert(formula).second, qPrintable(formula));
+        f.typeAnswer(question == 4 || question == 30 ? 3 : 0);
+        f.press(2);
+        QCOMPARE(f.label(2)->text(), question == 4 || question == 30 ? QStringLiteral("Ошибка")
+                                                                     : QStringLiteral("Правильно"));
+        if (question < 30)
+            f.press(4);
+    }
+    QCOMPARE(f.notices, QStringList{});
+    QCOMPARE(f.label(4)->text(), QStringLiteral("2"));
+
+    // At the last question Next has left the window and Check stands above the verdict line.
+    const QRect client = f.window->rect();
+    QVERIFY(!client.intersects(f.command(4)->geometry()));
+    QCOMPARE(f.command(4)->pos(), QPoint(933, 666));
+    QCOMPARE(f.command(2)->pos(), QPoint(213, 420));
+    QCOMPARE(f.command(4)->size(), QSize(201, 33));
+
+    // Next can still be reached with Tab; pressing it there changes nothing at all.
+    f.command(4)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), f.command(4));
+    const QString verdict = f.label(2)->text();
+    QTest::keyClick(f.command(4), Qt::Key_Space);
+    QCOMPARE(f.window->testState().questionNo, 30);
+    QCOMPARE(f.label(6)->text(), QStringLiteral("30"));
+    QCOMPARE(f.label(2)->text(), verdict);
+    QCOMPARE(f.notices, QStringList{});
+
+    f.press(3);
+    QCOMPARE(f.label(1)->text(), QStringLiteral("Ваша оценка: 5")); // p = 93.3
+    QCOMPARE(f.endRequests, 0);
+    QVERIFY(!f.find<QTimer>("Timer1")->isActive());
+    for (int n : {2, 4, 8})
+        QVERIFY(!f.command(n)->isVisibleTo(f.window.get()));
+    for (int n : {3, 5, 6, 7})
+        QVERIFY(f.command(n)->isVisibleTo(f.window.get()));
+    for (int n = 1; n <= 80; ++n)
+        QVERIFY(!f.text(n)->isVisibleTo(f.window.get()));
+    QCOMPARE(f.shownPictures(), QList<int>{});
+    QCOMPARE(f.label(1)->pos(), QPoint(66, 200));
+    QCOMPARE(f.label(6)->text(), QStringLiteral("30"));
+    QCOMPARE(f.label(4)->text(), QStringLiteral("2"));
+    QCOMPARE(f.label(7)->text(), QString());
+
+    f.press(3);
+    QCOMPARE(f.endRequests, 1);
+}
+
+void TestWholeTest::gradeFromFewQuestions_data()
+{
+    QTest::addColumn<QList<bool>>("wrong"); // one entry per question
+    QTest::addColumn<QString>("grade");
+    QTest::newRow("2 with 1 error") << QList<bool>{true, false} << "Ваша оценка: 3";
+    QTest::newRow("3 with 1 error") << QList<bool>{false, true, false} << "Ваша оценка: 4";
+    QTest::newRow("7 with 4 errors")
+        << QList<bool>{true, false, true, false, true, false, true} << "Ваша оценка: 2";
+    QTest::newRow("2 right") << QList<bool>{false, false} << "Ваша оценка: 5";
+}
+
+void TestWholeTest::gradeFromFewQuestions()
+{
+    QFETCH(QList<bool>, wrong);
+    QFETCH(QString, grade);
+    WindowFixture f;
+    f.press(1);
+    for (qsizetype q = 0; q < wrong.size(); ++q) {
+        if (q > 0)
+            f.press(4);
+        f.typeAnswer(wrong[q] ? 1 : 0);
+        f.press(2);
+    }
+    f.press(3);
+    QCOMPARE(f.label(1)->text(), grade);
+    QCOMPARE(f.endRequests, 0);
+    f.press(3);
+    QCOMPARE(f.endRequests, 1);
+    QCOMPARE(f.notices, QStringList{});
+}
+
+void TestWholeTest::exitAfterTheFirstQuestionEndsWithoutGrade()
+{
+    WindowFixture f;
+    f.press(1);
+    f.typeAnswer();
+    f.press(2);
+    f.press(3);
+    QCOMPARE(f.endRequests, 1);
+    QCOMPARE(f.label(1)->text(),
+             QStringLiteral("Составьте таблицу истинности логического выражения"));
+}
+
+void TestWholeTest::checkShowsVerdictEchoAndCount()
+{
+    WindowFixture f;
+    f.order = {17};
+    f.press(1);
+    QVERIFY(!f.label(19)->isVisibleTo(f.window.get()));
+    QCOMPARE(f.label(4)->text(), QString());
+    f.typeAnswer();
+    f.press(2);
+    QCOMPARE(f.label(2)->text(), QStringLiteral("Правильно"));
+    QVERIFY(f.label(19)->isVisibleTo(f.window.get()));
+    QCOMPARE(f.label(19)->text(), QStringLiteral("Был дан ответ: 00101010"));
+    QCOMPARE(f.label(4)->text(), QStringLiteral("0"));
+}
+
+void TestWholeTest::checkIsRefusedBeforeStart()
+{
+    WindowFixture f;
+    f.typeColumn(8, "0101");
+    f.press(2);
+    QCOMPARE(f.notices, QStringList{"Нажмите кнопку НАЧАТЬ ТЕСТ    "});
+    QCOMPARE(f.label(2)->text(), QString());
+    QCOMPARE(f.label(4)->text(), QString());
+    QVERIFY(!f.label(19)->isVisibleTo(f.window.get()));
+}
+
+void TestWholeTest::draftCellsAloneAreNoAnswer()
+{
+    WindowFixture f;
+    f.press(1);
+    for (int column = 3; column <= 7; ++column)
+        f.typeColumn(column, "10101010");
+    f.text(1)->setText("1");
+    f.text(76)->setText("¬B");
+    f.press(2);
+    QCOMPARE(f.notices, QStringList{"Введите ответ    "});
+    f.press(4);
+    QCOMPARE(f.notices.last(), QStringLiteral("Нажмите кнопку ПРОВЕРИТЬ    "));
+    QCOMPARE(f.label(6)->text(), QStringLiteral("1"));
+}
+
+void TestWholeTest::checkGradesOnce()
+{
+    WindowFixture f;
+    f.order = {1};
+    f.press(1);
+    f.typeAnswer(2);
+    f.press(2);
+    QCOMPARE(f.label(2)->text(), QStringLiteral("Ошибка"));
+    QCOMPARE(f.label(19)->text(), QStringLiteral("Был дан ответ: 0110"));
+
+    f.typeAnswer(); // corrected after the check: too late
+    f.press(2);
+    QCOMPARE(f.label(2)->text(), QStringLiteral("Ошибка"));
+    QCOMPARE(f.label(19)->text(), QStringLiteral("Был дан ответ: 0110"));
+    QCOMPARE(f.label(4)->text(), QStringLiteral("1"));
+
+    for (int column : {0, 1, 2, 8}) // every graded cell emptied after the check
+        for (int row = 1; row <= 8; ++row)
+            f.cell(column, row)->clear();
+    f.press(2);
+    QCOMPARE(f.notices, QStringList{"Введите ответ    "});
+    QCOMPARE(f.label(4)->text(), QStringLiteral("1"));
+    QCOMPARE(f.label(2)->text(), QStringLiteral("Ошибка"));
+}
+
+void TestWholeTest::nextClearsTheQuestion()
+{
+    WindowFixture f;
+    f.order = {17, 1};
+    f.press(1);
+    f.text(1)->setText(QStringLiteral("X"));
+    f.typeAnswer();
+    f.typeColumn(3, "00111111");
+    f.text(80)->setText(QStringLiteral("A∨B"));
+    f.press(2);
+    f.label(17)->setText(QStringLiteral("Верно"));
+    f.press(4);
+
+    QCOMPARE(f.label(6)->text(), QStringLiteral("2"));
+    QCOMPARE(f.shownPictures(), QList<int>{1});
+    QCOMPARE(f.text(1)->text(), QStringLiteral("X"));
+    QCOMPARE(f.text(2)->text(), QStringLiteral("B"));
+    for (int n = 3; n <= 80; ++n)
+        QCOMPARE(f.text(n)->text(), QString());
+    QCOMPARE(f.label(2)->text(), QString());
+    QCOMPARE(f.label(17)->text(), QString());
+    QVERIFY(!f.label(19)->isVisibleTo(f.window.get()));
+    QCOMPARE(f.label(4)->text(), QStringLiteral("0"));
+}
+
+QTEST_MAIN(TestWholeTest)
+#include "test_whole_test.moc"
