@@ -240,6 +240,7 @@ void MainWindow::connectOperations()
     connect(command(4), &QPushButton::clicked, this, &MainWindow::next);
     connect(command(3), &QPushButton::clicked, this, &MainWindow::exit);
     connect(command(2), &QPushButton::clicked, this, &MainWindow::check);
+    connect(command(8), &QPushButton::clicked, this, &MainWindow::checkDraft);
     connect(timer, &QTimer::timeout, this, &MainWindow::tick);
 }
 
@@ -312,6 +313,18 @@ void MainWindow::check()
         label(4)->setText(QString::number(outcome.errorCount));
         return;
     }
+}
+
+void MainWindow::checkDraft()
+{
+    using enum layout::GridIndex;
+    const core::DraftCells cells{column(D1), column(D2), column(D3), column(D4), column(D5)};
+    const core::DraftOutcome outcome = core::decideCheckDraft(state, cells);
+    if (outcome.notice) {
+        notify(*outcome.notice);
+        return;
+    }
+    label(17)->setText(toQString(outcome.verdict));
 }
 
 void MainWindow::tick()

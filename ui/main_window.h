@@ -53,6 +53,7 @@ class MainWindow : public QWidget
     void next();
     void exit();
     void check();
+    void checkDraft();
     void tick();
 
     void showQuestion();

@@ -1,0 +1,82 @@
+#include "window_fixture.h"
+
+class TestDraftCheck : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void refusedBeforeStart();
+    void verdictChangesNoCount();
+    void verdictIsEmptiedByNextAndByTheGrade();
+};
+
+void TestDraftCheck::refusedBeforeStart()
+{
+    WindowFixture f;
+    f.typeColumn(3, "1010");
+    f.press(8);
+    QCOMPARE(f.notices, QStringList{"Нажмите кнопку НАЧАТЬ ТЕСТ    "});
+    QCOMPARE(f.label(17)->text(), QString());
+}
+
+void TestDraftCheck::verdictChangesNoCount()
+{
+    WindowFixture f;
+    f.order = {1, 2};
+    f.press(1);
+    f.press(8);
+    QCOMPARE(f.label(17)->text(), QStringLiteral("Ошибка")); // a new question's draft is empty
+
+    f.typeColumn(3, "1010");
+    f.typeColumn(4, "0010");
+    f.typeColumn(8, "1111"); // a wrong result does not matter to the draft
+    for (int press = 0; press < 5; ++press) {
+        f.press(8);
+        QCOMPARE(f.label(17)->text(), QStringLiteral("Верно"));
+    }
+    const core::TestState& state = f.window->testState();
+    QCOMPARE(state.gradedCount, 0);
+    QCOMPARE(state.errorCount, 0);
+    QCOMPARE(state.questionNo, 1);
+    QCOMPARE(f.label(2)->text(), QString());
+
+    f.press(2); // graded wrong; the draft check goes on as before
+    QCOMPARE(state.errorCount, 1);
+    f.press(8);
+    QCOMPARE(f.label(17)->text(), QStringLiteral("Верно"));
+    f.cell(3, 5)->setText(QStringLiteral("0"));
+    f.press(8);
+    QCOMPARE(f.label(17)->text(), QStringLiteral("Ошибка"));
+    QCOMPARE(state.errorCount, 1);
+    QCOMPARE(state.gradedCount, 1);
+    QCOMPARE(f.label(2)->text(), QStringLiteral("Ошибка"));
+    QCOMPARE(f.notices, QStringList{});
+}
+
+void TestDraftCheck::verdictIsEmptiedByNextAndByTheGrade()
+{
+    WindowFixture f;
+    f.order = {1, 2};
+    f.press(1);
+    f.press(8);
+    QVERIFY(!f.label(17)->text().isEmpty());
+    f.press(4); // refused: not graded yet
+    QCOMPARE(f.notices, QStringList{"Нажмите кнопку ПРОВЕРИТЬ    "});
+    QCOMPARE(f.label(17)->text(), QString());
+
+    f.typeAnswer();
+    f.press(2);
+    f.press(8);
+    f.press(4);
+    QCOMPARE(f.label(17)->text(), QString());
+
+    f.typeAnswer();
+    f.press(2);
+    f.press(8);
+    f.press(3);
+    QCOMPARE(f.label(1)->text(), QStringLiteral("Ваша оценка: 5"));
+    QCOMPARE(f.label(17)->text(), QString());
+    QVERIFY(!f.command(8)->isVisibleTo(f.window.get()));
+}
+
+QTEST_MAIN(TestDraftCheck)
+#include "test_draft_check.moc"
