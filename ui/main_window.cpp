@@ -5,10 +5,12 @@
 #include "formula_picture.h"
 #include "main_window_layout.h"
 #include "notice_box.h"
+#include "program_icon.h"
 #include "qt_text.h"
 #include "test_flow.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -56,6 +58,15 @@ void colour(QWidget* widget, QPalette::ColorRole role, QRgb rgb)
     widget->setPalette(palette);
 }
 
+// Text fields and buttons take the desktop's colours, not the window's green; their frames are
+// drawn from the window colour, which must therefore be set on them in so many words.
+void useDesktopColours(QWidget* widget)
+{
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Window));
+    widget->setPalette(palette);
+}
+
 struct CellLook {
     layout::Font font;
     QRgb text;
@@ -65,27 +76,15 @@ struct CellLook {
 CellLook cellLook(layout::ColumnKind kind)
 {
     if (kind == layout::ColumnKind::Draft)
-        return {
-            {12, false},
-            colours::standard, colours::standard
-        };
-    return {
-        {14.25, true},
-        colours::darkGreen, colours::standard
-    };
+        return {{12, false}, colours::standard, colours::standard};
+    return {{14.25, true}, colours::darkGreen, colours::standard};
 }
 
 CellLook headerLook(layout::ColumnKind kind)
 {
     if (kind == layout::ColumnKind::Draft)
-        return {
-            {12, true},
-            colours::white, colours::green
-        };
-    return {
-        {15.75, true},
-        colours::darkGreen, colours::lightGreen
-    };
+        return {{12, true}, colours::white, colours::green};
+    return {{15.75, true}, colours::darkGreen, colours::lightGreen};
 }
 
 QLineEdit* makeTextField(QWidget* parent, int number, const CellLook& look,
@@ -98,7 +97,7 @@ QLineEdit* makeTextField(QWidget* parent, int number, const CellLook& look,
     field->setMaxLength(std::numeric_limits<int>::max());
     field->setAlignment(Qt::AlignCenter);
     field->setFont(arial(look.font));
-    field->setPalette(QPalette()); // the desktop's colours, not the window's green
+    useDesktopColours(field);
     colour(field, QPalette::Text, look.text);
     colour(field, QPalette::Base, look.background);
     placeInTwips(field, place);
@@ -129,6 +128,7 @@ MainWindow::MainWindow(Services given) : services(std::move(given))
 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Таблицы истинности"));
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     colour(this, QPalette::Window, colours::green);
@@ -184,7 +184,7 @@ void MainWindow::buildButtons()
         auto* button = new QPushButton(toQString(look.caption), this);
         button->setObjectName(QStringLiteral("Command%1").arg(look.number));
         button->setFont(arial(look.font));
-        button->setPalette(QPalette());
+        useDesktopColours(button);
         if (look.brightGreen)
             colour(button, QPalette::Button, colours::brightGreen);
         placeInTwips(button, look.place);
@@ -242,6 +242,12 @@ void MainWindow::connectOperations()
     connect(command(2), &QPushButton::clicked, this, &MainWindow::check);
     connect(command(8), &QPushButton::clicked, this, &MainWindow::checkDraft);
     connect(timer, &QTimer::timeout, this, &MainWindow::tick);
+    connect(command(5), &QPushButton::clicked, this,
+            [this] { references.open(Reference::Operations); });
+    connect(command(6), &QPushButton::clicked, this,
+            [this] { references.open(Reference::Example); });
+    connect(command(7), &QPushButton::clicked, this,
+            [this] { references.open(Reference::Precedence); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "cells.h"
 #include "notice.h"
+#include "reference_windows.h"
 #include "test_state.h"
 #include "uniform_source.h"
 
@@ -36,6 +37,7 @@ class MainWindow : public QWidget
     explicit MainWindow(Services services = {});
 
     [[nodiscard]] const core::TestState& testState() const { return state; }
+    [[nodiscard]] const ReferenceWindows& referenceWindows() const { return references; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +79,7 @@ class MainWindow : public QWidget
     std::array<QPushButton*, 8> commands{};
     std::array<FormulaPicture*, core::expressionCount> pictures{};
     QTimer* timer = nullptr;
+    ReferenceWindows references;
 };
 
 } // namespace ui

@@ -81,10 +81,7 @@ class Reader
                 for (; depth > 0; ++close)
                     depth += formula[close] == '(' ? 1 : formula[close] == ')' ? -1 : 0;
                 const Value inner = level(i + 1, close - 1);
-                items << Item{
-                    {          },
-                    Value{ '(' + inner.text + ')', inner.rows}
-                };
+                items << Item{{}, Value{'(' + inner.text + ')', inner.rows}};
                 i = close - 1;
             } else if (c >= 'A' && c <= 'C') {
                 items << Item{{}, letter(c)};

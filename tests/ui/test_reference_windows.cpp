@@ -1,0 +1,191 @@
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+namespace
+{
+
+struct Designed {
+    int button;
+    QString name;
+    QString caption;
+    QRect geometry;
+    bool sizable;
+};
+
+const QList<Designed> designed{
+    {5, "Form2", "Основные логические операции", {96, 407, 792, 326}, true},
+    {6, "Form3", "Таблица истинности логического выражения А * (- В)", {221, 311, 582, 258}, false},
+    {7, "Form4", "Порядок выполнения логических операций", {76, 470, 501, 75}, false},
+};
+
+QList<QWidget*> topLevelsNamed(const QString& name)
+{
+    QList<QWidget*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name)
+            found << w;
+    return found;
+}
+
+} // namespace
+
+class TestReferenceWindows : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void cleanup();
+    void openAsDesigned_data();
+    void openAsDesigned();
+    void oneOfEachInFront_data();
+    void oneOfEachInFront();
+    void closedWindowComesBackAtItsPlace();
+    void mainWindowWorksWhileAllAreOpen();
+    void endingTheProgramClosesThem();
+    void contentsAreDrawn();
+};
+
+void TestReferenceWindows::cleanup()
+{
+    // No window may outlive the main window that opened it.
+    for (const Designed& d : designed)
+        QCOMPARE(topLevelsNamed(d.name).size(), 0);
+}
+
+void TestReferenceWindows::openAsDesigned_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < designed.size(); ++i)
+        QTest::newRow(qPrintable(designed[i].name)) << i;
+}
+
+void TestReferenceWindows::openAsDesigned()
+{
+    QFETCH(int, index);
+    const Designed& d = designed[index];
+    WindowFixture f;
+    QCOMPARE(topLevelsNamed(d.name).size(), 0); // exists only while open
+    f.press(d.button);
+    const QList<QWidget*> opened = topLevelsNamed(d.name);
+    QCOMPARE(opened.size(), 1);
+    QWidget* w = opened[0];
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->windowTitle(), d.caption);
+    QCOMPARE(w->geometry(), d.geometry);
+    QCOMPARE(w->parentWidget(), nullptr);
+    QVERIFY(!w->isModal());
+    QVERIFY(!w->windowIcon().isNull());
+    const Qt::WindowFlags flags = w->windowFlags();
+    if (d.sizable) {
+        QCOMPARE(w->windowType(), Qt::Window);
+        QVERIFY(w->minimumSize() != w->maximumSize());
+    } else {
+        QCOMPARE(w->windowType(), Qt::Dialog);
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    }
+    QVERIFY(!w->windowTitle().contains('A') && !w->windowTitle().contains('B'));
+}
+
+void TestReferenceWindows::oneOfEachInFront_data()
+{
+    openAsDesigned_data();
+}
+
+void TestReferenceWindows::oneOfEachInFront()
+{
+    QFETCH(int, index);
+    const Designed& d = designed[index];
+    WindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    for (int press = 0; press < 3; ++press)
+        f.press(d.button);
+    QCOMPARE(topLevelsNamed(d.name).size(), 1);
+    QWidget* w = topLevelsNamed(d.name)[0];
+    QVERIFY(QTest::qWaitForWindowActive(w));
+
+    // Moved by the user and pressed for again: it comes to the front where the user left it.
+    w->move(w->pos() + QPoint(30, 40));
+    const QRect moved = w->geometry();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.press(d.button);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(w->geometry(), moved);
+    QCOMPARE(topLevelsNamed(d.name).size(), 1);
+}
+
+void TestReferenceWindows::closedWindowComesBackAtItsPlace()
+{
+    WindowFixture f;
+    f.press(5);
+    QPointer<QWidget> first = topLevelsNamed("Form2")[0];
+    first->setGeometry(10, 20, 300, 200);
+    QVERIFY(first->close());
+    QTRY_VERIFY(first.isNull()); // the close box destroys it
+    f.press(5);
+    QCOMPARE(topLevelsNamed("Form2")[0]->geometry(), QRect(96, 407, 792, 326));
+}
+
+void TestReferenceWindows::mainWindowWorksWhileAllAreOpen()
+{
+    WindowFixture f;
+    f.order = {17};
+    for (int button : {5, 6, 7})
+        f.press(button);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    const QString second = f.label(13)->text();
+    QTRY_VERIFY_WITH_TIMEOUT(f.label(13)->text() != second, 10000); // the clock goes on
+    f.press(1);
+    f.typeAnswer();
+    f.press(2);
+    QCOMPARE(f.label(2)->text(), QStringLiteral("Правильно"));
+    f.press(4);
+    f.typeAnswer();
+    f.press(2);
+    f.press(3);
+    QVERIFY(f.label(1)->text().startsWith(QStringLiteral("Ваша оценка")));
+    // On the grade screen the reference buttons still work, and the windows are still there.
+    for (const Designed& d : designed)
+        QCOMPARE(topLevelsNamed(d.name).size(), 1);
+    QVERIFY(topLevelsNamed("Form3")[0]->close());
+    QTRY_COMPARE(topLevelsNamed("Form3").size(), 0);
+    f.press(6);
+    QCOMPARE(topLevelsNamed("Form3").size(), 1);
+}
+
+void TestReferenceWindows::endingTheProgramClosesThem()
+{
+    auto f = std::make_unique<WindowFixture>();
+    for (int button : {5, 6, 7})
+        f->press(button);
+    f->window.reset();
+    for (const Designed& d : designed)
+        QCOMPARE(topLevelsNamed(d.name).size(), 0);
+}
+
+void TestReferenceWindows::contentsAreDrawn()
+{
+    // A pixel of each drawing, and a pixel of the dialog background where a drawing ends.
+    WindowFixture f;
+    for (int button : {5, 6, 7})
+        f.press(button);
+    const auto pixel = [](const QString& name, int x, int y) {
+        return topLevelsNamed(name)[0]->grab().toImage().pixelColor(x, y);
+    };
+    const QColor background = QApplication::palette().color(QPalette::Window);
+    QCOMPARE(pixel("Form2", 3, 3), QColor(Qt::white));
+    QCOMPARE(pixel("Form2", 100, 323), background);
+    QCOMPARE(pixel("Form3", 1, 30), QColor(0, 128, 0));
+    QCOMPARE(pixel("Form3", 20, 200), QColor(Qt::white));
+    QCOMPARE(pixel("Form3", 10, 254), background);
+    QCOMPARE(pixel("Form4", 2, 2), QColor(168, 255, 170));
+    QCOMPARE(pixel("Form4", 500, 10), background);
+}
+
+QTEST_MAIN(TestReferenceWindows)
+#include "test_reference_windows.moc"

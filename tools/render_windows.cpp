@@ -1,0 +1,56 @@
+// Writes a PNG of each window of the program into a folder: the main window before Start and
+// during a question, and the three reference windows. Run it with QT_SCALE_FACTOR=2 to see the
+// drawings at twice the size.
+#include "main_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace
+{
+
+bool save(QWidget* window, const QString& folder, const QString& name)
+{
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    if (!window->grab().save(path)) {
+        std::fprintf(stderr, "render-windows: could not write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: render-windows FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+
+    ui::MainWindow window;
+    window.show();
+    bool ok = save(&window, folder, QStringLiteral("Form1"));
+    window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    ok &= save(&window, folder, QStringLiteral("Form1-question"));
+
+    using ui::Reference;
+    const std::pair<Reference, QString> references[] = {{Reference::Operations, "Form2"},
+                                                        {Reference::Example, "Form3"},
+                                                        {Reference::Precedence, "Form4"}};
+    for (const auto& [which, name] : references) {
+        window
+            .findChild<QPushButton*>(which == Reference::Operations ? "Command5"
+                                     : which == Reference::Example  ? "Command6"
+                                                                    : "Command7")
+            ->click();
+        ok &= save(window.referenceWindows().window(which), folder, name);
+    }
+    return ok ? 0 : 1;
+}

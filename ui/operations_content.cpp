@@ -1,0 +1,302 @@
+#include "reference_contents.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+
+#include <array>
+
+namespace ui
+{
+
+namespace
+{
+
+constexpr int tableLeft = 6, tableRight = 805;
+constexpr std::array<int, 6> columnEdges{tableLeft, 167, 332, 494, 657, tableRight};
+constexpr int titleTop = 5, headerTop = 22, bodyTop = 74, bodyBottom = 317;
+constexpr int lineHeight = 16;
+constexpr int truthRowHeight = 20;
+constexpr int diagramCaptionTop = 188;
+
+const QColor titleBlue(0, 0, 128);
+const QColor signBlue(0, 0, 255);
+const QColor goldenBrown(184, 134, 11);
+const QColor shade(211, 211, 211);
+
+QFont sans(bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13); // capitals about 9 to 10 pixels high
+    font.setBold(bold);
+    return font;
+}
+
+// A line of text centred on `centre`, made of pieces that may differ in colour.
+struct Piece {
+    QString text;
+    QColor colour = Qt::black;
+};
+
+void centredLine(QPainter& painter, int centre, int top, const QList<Piece>& pieces)
+{
+    const QFontMetrics metrics(painter.font());
+    int width = 0;
+    for (const Piece& piece : pieces)
+        width += metrics.horizontalAdvance(piece.text);
+    int x = centre - width / 2;
+    const int baseline = top + (lineHeight + metrics.ascent() - metrics.descent()) / 2;
+    for (const Piece& piece : pieces) {
+        painter.setPen(piece.colour);
+        painter.drawText(x, baseline, piece.text);
+        x += metrics.horizontalAdvance(piece.text);
+    }
+}
+
+void centredLines(QPainter& painter, int column, int top, const QList<QList<Piece>>& lines)
+{
+    const int centre =
+        (columnEdges[std::size_t(column)] + columnEdges[std::size_t(column) + 1]) / 2;
+    for (int i = 0; i < lines.size(); ++i)
+        centredLine(painter, centre, top + lineHeight * i, lines[i]);
+}
+
+// A letter with a bar over it: the negation as the basic-operations table writes it.
+void barredLetter(QPainter& painter, const QRect& cell, const QString& letter)
+{
+    painter.drawText(cell, Qt::AlignCenter, letter);
+    const QFontMetrics metrics(painter.font());
+    const int width = metrics.horizontalAdvance(letter);
+    const int top = cell.center().y() - metrics.capHeight() / 2 - 3;
+    painter.drawLine(cell.center().x() - width / 2, top, cell.center().x() + width / 2, top);
+}
+
+// A small ruled truth table centred in its column, titles bold dark blue. A title "~A" stands
+// for A with a bar over it.
+int truthTable(QPainter& painter, int column, const QStringList& titles,
+               const QList<QStringList>& rows)
+{
+    // The last column's title is the widest: "A v B".
+    const auto widthOf = [&titles](qsizetype c) { return c + 1 == titles.size() ? 48 : 32; };
+    int width = 0;
+    for (qsizetype c = 0; c < titles.size(); ++c)
+        width += widthOf(c);
+    const int centre =
+        (columnEdges[std::size_t(column)] + columnEdges[std::size_t(column) + 1]) / 2;
+    const int left = centre - width / 2, top = bodyTop + 6;
+    const int rowCount = int(rows.size()) + 1;
+    painter.setPen(Qt::black);
+    for (int r = 0; r <= rowCount; ++r)
+        painter.drawLine(left, top + r * truthRowHeight, left + width, top + r * truthRowHeight);
+    painter.drawLine(left, top, left, top + rowCount * truthRowHeight);
+    int x = left;
+    for (qsizetype c = 0; c < titles.size(); ++c) {
+        const QRect cell(x, top, widthOf(c), truthRowHeight);
+        x += widthOf(c);
+        painter.drawLine(x, top, x, top + rowCount * truthRowHeight);
+        painter.setFont(sans(true));
+        painter.setPen(titleBlue);
+        if (titles[c].startsWith('~'))
+            barredLetter(painter, cell, titles[c].mid(1));
+        else
+            painter.drawText(cell, Qt::AlignCenter, titles[c]);
+        painter.setFont(sans());
+        painter.setPen(Qt::black);
+        for (int r = 0; r < rows.size(); ++r)
+            painter.drawText(cell.translated(0, (r + 1) * truthRowHeight), Qt::AlignCenter,
+                             rows[r][c]);
+    }
+    return top + rowCount * truthRowHeight;
+}
+
+// A paragraph set justified between the column's rules; soft hyphens break long words.
+int paragraph(QPainter& painter, int column, int top, const QString& text)
+{
+    const int left = columnEdges[std::size_t(column)] + 8;
+    const int width = columnEdges[std::size_t(column) + 1] - 8 - left;
+    QTextLayout layout(text, sans());
+    QTextOption option(Qt::AlignJustify);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += lineHeight;
+    }
+    layout.endLayout();
+    painter.setPen(Qt::black);
+    layout.draw(&painter, QPointF(left, top));
+    return top + int(y);
+}
+
+void diagramCaption(QPainter& painter, int column)
+{
+    painter.setFont(sans());
+    centredLines(painter, column, diagramCaptionTop,
+                 {{{QStringLiteral("Диаграмма")}}, {{QStringLiteral("Эйлера-Венна")}}});
+}
+
+// Two overlapping circles A and B in the column's diagram place.
+struct Circles {
+    QRectF a, b;
+};
+
+Circles circlesOf(int column)
+{
+    const int centre =
+        (columnEdges[std::size_t(column)] + columnEdges[std::size_t(column) + 1]) / 2;
+    const qreal radius = 36, cy = 266;
+    return {QRectF(centre - 58, cy - radius, 2 * radius, 2 * radius),
+            QRectF(centre - 14, cy - radius, 2 * radius, 2 * radius)};
+}
+
+void circleLetters(QPainter& painter, const Circles& circles)
+{
+    painter.setFont(sans(true));
+    painter.setPen(goldenBrown);
+    painter.drawText(circles.a.adjusted(8, 0, -40, 0), Qt::AlignCenter, QStringLiteral("A"));
+    painter.drawText(circles.b.adjusted(40, 0, -8, 0), Qt::AlignCenter, QStringLiteral("B"));
+}
+
+void outlineCircles(QPainter& painter, const Circles& circles)
+{
+    painter.setPen(QPen(goldenBrown, 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(circles.a);
+    painter.drawEllipse(circles.b);
+}
+
+void paintNegation(QPainter& painter)
+{
+    centredLines(painter, 0, headerTop + 2,
+                 {{{QStringLiteral("НЕ (инверсия)")}},
+                  {{QStringLiteral("Логическое отрицание")}},
+                  {{QStringLiteral("Обозначения: not, НЕ")}}});
+    truthTable(painter, 0, {"A", "~A"}, {{"0", "1"}, {"1", "0"}});
+    diagramCaption(painter, 0);
+    // The complement of A is shaded: a shaded rectangle holding an unshaded circle A.
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF field(columnEdges[0] + 18, 226, 124, 80);
+    const QRectF circle(field.left() + 10, field.top() + 8, 64, 64);
+    painter.setPen(QPen(goldenBrown, 1.5));
+    painter.setBrush(shade);
+    painter.drawRect(field);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(circle);
+    painter.setBrush(Qt::NoBrush);
+    painter.setFont(sans(true));
+    painter.drawText(circle, Qt::AlignCenter, QStringLiteral("A"));
+    barredLetter(painter, QRect(int(field.right()) - 30, int(field.bottom()) - 26, 24, 22),
+                 QStringLiteral("A"));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void paintDisjunction(QPainter& painter)
+{
+    centredLines(painter, 1, headerTop + 2,
+                 {{{QStringLiteral("ИЛИ (дизъюнкция)")}},
+                  {{QStringLiteral("Логическое сложение")}},
+                  {{QStringLiteral("Обозначения: or, ИЛИ, v")}}});
+    truthTable(painter, 1, {"A", "B", "A v B"},
+               {{"0", "0", "0"}, {"0", "1", "1"}, {"1", "0", "1"}, {"1", "1", "1"}});
+    diagramCaption(painter, 1);
+    const Circles circles = circlesOf(1);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath both;
+    both.addEllipse(circles.a);
+    both.addEllipse(circles.b);
+    painter.fillPath(both.simplified(), shade);
+    outlineCircles(painter, circles);
+    circleLetters(painter, circles);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void paintConjunction(QPainter& painter)
+{
+    centredLines(painter, 2, headerTop + 2,
+                 {{{QStringLiteral("И (конъюнкция)")}},
+                  {{QStringLiteral("Логическое умножение")}},
+                  {{QStringLiteral("Обозначения: and, И, &")}}});
+    truthTable(painter, 2, {"A", "B", "A & B"},
+               {{"0", "0", "0"}, {"0", "1", "0"}, {"1", "0", "0"}, {"1", "1", "1"}});
+    diagramCaption(painter, 2);
+    const Circles circles = circlesOf(2);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath a, b;
+    a.addEllipse(circles.a);
+    b.addEllipse(circles.b);
+    painter.fillPath(a.intersected(b), shade);
+    outlineCircles(painter, circles);
+    circleLetters(painter, circles);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void paintImplication(QPainter& painter)
+{
+    centredLines(painter, 3, headerTop + 2,
+                 {{{QStringLiteral("Импликация")}},
+                  {{QStringLiteral("Логическое следование")}},
+                  {{QStringLiteral("Обозначение: ")}, {QStringLiteral("⇒"), signBlue}}});
+    const int below =
+        truthTable(painter, 3, {"A", "B", "A ⇒ B"},
+                   {{"0", "0", "1"}, {"0", "1", "1"}, {"1", "0", "0"}, {"1", "1", "1"}});
+    const int next = paragraph(painter, 3, below + 12,
+                               QStringLiteral("Из лжи может следовать все, что угодно!"));
+    paragraph(painter, 3, next + 8, QStringLiteral("Из истины – только истина."));
+}
+
+void paintEquivalence(QPainter& painter)
+{
+    centredLines(painter, 4, headerTop + 2,
+                 {{{QStringLiteral("Эквиваленция")}},
+                  {{QStringLiteral("Логическая равно-")}},
+                  {{QStringLiteral("значность (~, ")}, {QStringLiteral("⇔"), signBlue}, {" )"}}});
+    const int below =
+        truthTable(painter, 4, {"A", "B", "A ⇔ B"},
+                   {{"0", "0", "1"}, {"0", "1", "0"}, {"1", "0", "0"}, {"1", "1", "1"}});
+    // Soft hyphens (U+00AD) let the long words break, hyphenated, to fit the column.
+    paragraph(painter, 4, below + 12,
+              QStringLiteral("Истина тогда и только тогда, когда оба ис\u00ADход\u00ADных "
+                             "вы\u00ADска\u00ADзы\u00ADва\u00ADния од\u00ADно\u00ADвре\u00ADмен"
+                             "\u00ADно ис\u00ADтин\u00ADны или од\u00ADно\u00ADвре\u00ADмен"
+                             "\u00ADно лож\u00ADны."));
+}
+
+void paintRules(QPainter& painter)
+{
+    painter.fillRect(QRect(0, 0, 813, 322), Qt::white);
+    painter.setPen(QColor(192, 192, 192));
+    painter.drawRect(tableLeft, titleTop, tableRight - tableLeft, headerTop - titleTop);
+    painter.setPen(Qt::black);
+    painter.drawLine(tableLeft, headerTop, tableRight, headerTop);
+    painter.drawLine(tableLeft, bodyTop, tableRight, bodyTop);
+    painter.drawLine(tableLeft, bodyBottom, tableRight, bodyBottom);
+    for (int x : columnEdges)
+        painter.drawLine(x, headerTop, x, bodyBottom);
+    painter.setFont(sans());
+    centredLine(painter, (tableLeft + tableRight) / 2, titleTop + 1,
+                {{QStringLiteral("Основные логические операции")}});
+}
+
+void paintOperations(QPainter& painter)
+{
+    paintRules(painter);
+    painter.setFont(sans());
+    paintNegation(painter);
+    painter.setFont(sans());
+    paintDisjunction(painter);
+    painter.setFont(sans());
+    paintConjunction(painter);
+    painter.setFont(sans());
+    paintImplication(painter);
+    painter.setFont(sans());
+    paintEquivalence(painter);
+}
+
+} // namespace
+
+const ReferenceContent operationsContent{{813, 322}, paintOperations};
+
+} // namespace ui

@@ -1,0 +1,11 @@
+#include "program_icon.h"
+
+namespace ui
+{
+
+QIcon programIcon()
+{
+    return QIcon(QStringLiteral(":/truth-tables.png"));
+}
+
+} // namespace ui

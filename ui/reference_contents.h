@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QSize>
+
+class QPainter;
+
+namespace ui
+{
+
+// The fixed drawings of the reference windows, painted in their own pixels from the top-left
+// corner, so that they stay sharp at any screen scale.
+struct ReferenceContent {
+    QSize size;
+    void (*paint)(QPainter& painter);
+};
+
+// The five basic operations with their truth tables, diagrams and rules.
+extern const ReferenceContent operationsContent;
+// The table of the main window filled in for A ∧ ¬B.
+extern const ReferenceContent exampleContent;
+// The precedence of the operations.
+extern const ReferenceContent precedenceContent;
+
+} // namespace ui

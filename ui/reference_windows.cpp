@@ -1,0 +1,123 @@
+#include "reference_windows.h"
+
+#include "program_icon.h"
+#include "reference_contents.h"
+#include "twips.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace ui
+{
+
+namespace
+{
+
+struct ReferenceLook {
+    const char* name;
+    const char* caption;
+    core::TwipRect place; // of the client area on the screen
+    bool sizable;         // a sizable frame with both buttons; else a fixed dialog frame
+    const ReferenceContent& content;
+};
+
+// clang-format off
+const std::array<ReferenceLook, 3> looks{{
+    {"Form2", "Основные логические операции",                        {1440, 6105, 11880, 4890}, true,  operationsContent},
+    {"Form3", "Таблица истинности логического выражения А * (- В)", {3315, 4665,  8730, 3870}, false, exampleContent},
+    {"Form4", "Порядок выполнения логических операций",              {1140, 7050,  7515, 1125}, false, precedenceContent},
+}};
+// clang-format on
+
+// Qt has no word for "no taskbar button"; on X11 the window asks the window manager itself,
+// before each mapping, since the manager forgets the state when the window is hidden.
+void keepOffTaskbar(QWidget* window)
+{
+    // The offscreen platform answers to the X11 interface too, without a connection.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())
+        return;
+    xcb_connection_t* connection = x11->connection();
+    auto atom = [connection](const char* name) {
+        const xcb_intern_atom_cookie_t cookie =
+            xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return found;
+    };
+    const std::array<xcb_atom_t, 2> states{atom("_NET_WM_STATE_SKIP_TASKBAR"),
+                                           atom("_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(window->winId()), atom("_NET_WM_STATE"),
+                        XCB_ATOM_ATOM, 32, states.size(), states.data());
+    xcb_flush(connection);
+}
+
+class ReferenceWindow : public QWidget
+{
+  public:
+    explicit ReferenceWindow(const ReferenceLook& look) : content(look.content)
+    {
+        setObjectName(QString::fromLatin1(look.name));
+        setWindowTitle(QString::fromUtf8(look.caption));
+        setWindowIcon(programIcon());
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWindowFlags(look.sizable ? Qt::Window : Qt::Dialog);
+        placeInTwips(this, look.place);
+        if (!look.sizable)
+            setFixedSize(size());
+    }
+
+  protected:
+    void showEvent(QShowEvent* event) override
+    {
+        if (windowType() == Qt::Dialog)
+            keepOffTaskbar(this);
+        QWidget::showEvent(event);
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        // Beyond the drawing the window shows its own dialog background.
+        QPainter painter(this);
+        painter.setClipRect(QRect(QPoint(0, 0), content.size));
+        content.paint(painter);
+    }
+
+  private:
+    const ReferenceContent& content;
+};
+
+} // namespace
+
+ReferenceWindows::~ReferenceWindows()
+{
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
+}
+
+void ReferenceWindows::open(Reference which)
+{
+    QPointer<QWidget>& window = windows[static_cast<std::size_t>(which)];
+    if (!window) {
+        window = new ReferenceWindow(looks[static_cast<std::size_t>(which)]);
+        window->show();
+    } else if (window->isMinimized()) {
+        window->showNormal();
+    }
+    window->raise();
+    window->activateWindow();
+}
+
+QWidget* ReferenceWindows::window(Reference which) const
+{
+    return windows[static_cast<std::size_t>(which)].data();
+}
+
+} // namespace ui
