@@ -1,0 +1,306 @@
+// The built program on a real X server with a window manager, started as a user starts it and
+// watched from outside with the standard X11 tools.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QTest>
+#include <QThread>
+
+namespace
+{
+
+// Generous: a slow machine makes a test wait longer, never fail.
+constexpr int patienceMs = 60000;
+
+const QString mainCaption = QStringLiteral("Таблицы истинности");
+const QString operationsCaption = QStringLiteral("Основные логические операции");
+const QString exampleCaption = QStringLiteral("Таблица истинности логического выражения");
+const QString precedenceCaption = QStringLiteral("Порядок выполнения логических операций");
+const QString noticeCaption = QStringLiteral("Внимание!");
+
+QString tool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(patienceMs);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString xdotool(const QStringList& arguments)
+{
+    return tool("xdotool", arguments);
+}
+
+// The visible windows whose caption begins with `caption`.
+QStringList windowsNamed(const QString& caption)
+{
+    const QString pattern = QStringLiteral("^") + QRegularExpression::escape(caption);
+    return xdotool({"search", "--onlyvisible", "--name", pattern}).split('\n', Qt::SkipEmptyParts);
+}
+
+QString waitForWindow(const QString& caption)
+{
+    QDeadlineTimer deadline(patienceMs);
+    while (!deadline.hasExpired()) {
+        const QStringList found = windowsNamed(caption);
+        if (!found.isEmpty())
+            return found.first();
+        QThread::msleep(50);
+    }
+    return {};
+}
+
+// Waits a little for a window that should not come; true when none came.
+bool noWindowComes(const QString& caption)
+{
+    QThread::msleep(700);
+    return windowsNamed(caption).isEmpty();
+}
+
+QRect clientArea(const QString& window)
+{
+    const QString info = tool("xwininfo", {"-id", window});
+    auto number = [&info](const char* label) {
+        const QRegularExpression re(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)"));
+        return re.match(info).captured(1).toInt();
+    };
+    return {number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+            number("Height")};
+}
+
+QString xproperty(const QString& window, const QString& name)
+{
+    return tool("xprop", {"-id", window, name}).trimmed();
+}
+
+// The Motif hints say which frame buttons a window wants: decorations bit 0x20 is minimise,
+// 0x40 maximise (unless bit 0x1 inverts the meaning).
+struct MotifDecorations {
+    bool minimise;
+    bool maximise;
+};
+
+MotifDecorations motifDecorations(const QString& window)
+{
+    const QString hints = xproperty(window, "_MOTIF_WM_HINTS");
+    const QStringList fields = hints.section('=', 1).split(',', Qt::SkipEmptyParts);
+    if (fields.size() < 3)
+        return {true, true}; // no hints: the window manager's full frame
+    bool ok = false;
+    const uint flags = fields[0].trimmed().toUInt(&ok, 16);
+    const uint decorations = fields[2].trimmed().toUInt(&ok, 16);
+    if (!(flags & 0x2) || (decorations & 0x1))
+        return {true, true};
+    return {bool(decorations & 0x20), bool(decorations & 0x40)};
+}
+
+bool fixedSize(const QString& window)
+{
+    const QString hints = xproperty(window, "WM_NORMAL_HINTS");
+    const QRegularExpression min(QStringLiteral("minimum size: (\\d+) by (\\d+)"));
+    const QRegularExpression max(QStringLiteral("maximum size: (\\d+) by (\\d+)"));
+    const auto a = min.match(hints), b = max.match(hints);
+    return a.hasMatch() && b.hasMatch() &&
+           a.captured(0).section(':', 1) == b.captured(0).section(':', 1);
+}
+
+// The program as a user starts it.
+class Program
+{
+  public:
+    Program()
+    {
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(qEnvironmentVariable("TRUTH_TABLES_PROGRAM"), {});
+        process.waitForStarted(patienceMs);
+        mainWindow = waitForWindow(mainCaption);
+    }
+    ~Program()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(patienceMs);
+        }
+    }
+
+    // Clicks the point of the main window's client area, with the window in front.
+    void click(QPoint point) const
+    {
+        xdotool({"windowactivate", "--sync", mainWindow});
+        xdotool({"mousemove", "--window", mainWindow, QString::number(point.x()),
+                 QString::number(point.y())});
+        xdotool({"click", "1"});
+    }
+
+    void key(const QString& keys) const
+    {
+        xdotool({"windowactivate", "--sync", mainWindow});
+        xdotool(QStringList{"key", "--clearmodifiers"} + keys.split(' '));
+    }
+
+    bool ended() { return process.waitForFinished(patienceMs); }
+
+    QProcess process;
+    QString mainWindow;
+};
+
+// The middle of a button of the main window, in pixels of its client area.
+QPoint button(int number)
+{
+    switch (number) {
+    case 3:
+        return {312, 496}; // Exit
+    case 5:
+        return {108, 472};
+    case 6:
+        return {108, 496};
+    case 7:
+        return {108, 520};
+    }
+    qFatal("no such button in these tests");
+}
+
+void dismissNotice(const Program& program)
+{
+    const QString notice = waitForWindow(noticeCaption);
+    QVERIFY(!notice.isEmpty());
+    xdotool({"windowactivate", "--sync", notice});
+    xdotool({"key", "Return"}); // the notice's one button is OK
+    QDeadlineTimer deadline(patienceMs);
+    while (!windowsNamed(noticeCaption).isEmpty() && !deadline.hasExpired())
+        QThread::msleep(50);
+    QVERIFY(windowsNamed(noticeCaption).isEmpty());
+    Q_UNUSED(program);
+}
+
+} // namespace
+
+class TestRealWindows : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void mainWindowAsDesigned();
+    void referenceWindowsAsDesigned_data();
+    void referenceWindowsAsDesigned();
+    void exitBeforeStartEndsAtOnce();
+    void closingTheMainWindowEndsEverything();
+    void keyboardWalksTheDesignedOrder();
+};
+
+void TestRealWindows::mainWindowAsDesigned()
+{
+    Program program;
+    QVERIFY(!program.mainWindow.isEmpty());
+    QCOMPARE(clientArea(program.mainWindow), QRect(187, 55, 622, 546));
+    QVERIFY(fixedSize(program.mainWindow));
+    const MotifDecorations frame = motifDecorations(program.mainWindow);
+    QVERIFY(!frame.minimise);
+    QVERIFY(!frame.maximise);
+    QVERIFY(xproperty(program.mainWindow, "_NET_WM_NAME").contains('"' + mainCaption + '"'));
+    QVERIFY(xproperty(program.mainWindow, "_NET_WM_ICON").contains("48"));
+}
+
+void TestRealWindows::referenceWindowsAsDesigned_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<bool>("sizable");
+    QTest::newRow("Form2") << 5 << operationsCaption << QRect(96, 407, 792, 326) << true;
+    QTest::newRow("Form3") << 6 << exampleCaption << QRect(221, 311, 582, 258) << false;
+    QTest::newRow("Form4") << 7 << precedenceCaption << QRect(76, 470, 501, 75) << false;
+}
+
+void TestRealWindows::referenceWindowsAsDesigned()
+{
+    QFETCH(int, button);
+    QFETCH(QString, caption);
+    QFETCH(QRect, place);
+    QFETCH(bool, sizable);
+
+    Program program;
+    program.click(::button(button));
+    const QString window = waitForWindow(caption);
+    QVERIFY(!window.isEmpty());
+    QCOMPARE(clientArea(window), place);
+    QCOMPARE(fixedSize(window), !sizable);
+    const MotifDecorations frame = motifDecorations(window);
+    QCOMPARE(frame.minimise, sizable);
+    QCOMPARE(frame.maximise, sizable);
+    const QString state = xproperty(window, "_NET_WM_STATE");
+    QCOMPARE(state.contains("_NET_WM_STATE_SKIP_TASKBAR"), !sizable);
+    QVERIFY(xproperty(window, "_NET_WM_ICON").contains("48"));
+
+    // A second press brings the same window back; no copy opens.
+    program.click(::button(button));
+    QThread::msleep(300);
+    QCOMPARE(windowsNamed(caption), QStringList{window});
+}
+
+void TestRealWindows::exitBeforeStartEndsAtOnce()
+{
+    Program program;
+    program.click(button(3));
+    QVERIFY(program.ended());
+    QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process.exitCode(), 0);
+}
+
+void TestRealWindows::closingTheMainWindowEndsEverything()
+{
+    Program program;
+    for (int n : {5, 6, 7})
+        program.click(button(n));
+    for (const QString& caption : {operationsCaption, exampleCaption, precedenceCaption})
+        QVERIFY(!waitForWindow(caption).isEmpty());
+    program.key("alt+F4"); // the window manager's close, as the close box does
+    QVERIFY(program.ended());
+    QCOMPARE(program.process.exitCode(), 0);
+    for (const QString& caption :
+         {mainCaption, operationsCaption, exampleCaption, precedenceCaption})
+        QVERIFY(windowsNamed(caption).isEmpty());
+}
+
+void TestRealWindows::keyboardWalksTheDesignedOrder()
+{
+    // Focus starts on Check: before Start it answers with a notice.
+    Program program;
+    program.key("space");
+    dismissNotice(program);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Enter and Esc press nothing, on a button or in a cell.
+    program.key("Return");
+    program.key("Escape");
+    QVERIFY(noWindowComes(noticeCaption));
+
+    // Check, Exit, Next: Next before Start is refused with a notice.
+    program.key("Tab Tab");
+    program.key("space");
+    dismissNotice(program);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Then the first reference button.
+    program.key("Tab");
+    program.key("space");
+    QVERIFY(!waitForWindow(operationsCaption).isEmpty());
+
+    // On through the 80 text fields, where Enter presses nothing, to Start and then Пример.
+    program.key("Tab Return Escape");
+    QVERIFY(noWindowComes(noticeCaption));
+    QStringList tabs;
+    for (int i = 1; i < 82; ++i)
+        tabs << "Tab";
+    program.key(tabs.join(' '));
+    program.key("space");
+    QVERIFY(!waitForWindow(exampleCaption).isEmpty());
+    QVERIFY(windowsNamed(noticeCaption).isEmpty());
+    QVERIFY(!program.process.waitForFinished(500)); // still running
+}
+
+QTEST_GUILESS_MAIN(TestRealWindows)
+#include "test_real_windows.moc"
