@@ -108,9 +108,11 @@ void ReferenceWindows::open(Reference which)
     if (!window) {
         window = new ReferenceWindow(looks[static_cast<std::size_t>(which)]);
         window->show();
-    } else if (window->isMinimized()) {
-        window->showNormal();
+        window->activateWindow();
+        return;
     }
+    if (window->isMinimized())
+        window->showNormal();
     window->raise();
     window->activateWindow();
 }

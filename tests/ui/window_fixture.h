@@ -76,7 +76,7 @@ struct WindowFixture {
         for (int column = 0; column < 3; ++column)
             typeColumn(column, arguments[column]);
         QString given = result;
-        if (wrongRow > 0)
+        if (wrongRow > 0 && wrongRow <= given.size())
             given[wrongRow - 1] = given[wrongRow - 1] == '0' ? '1' : '0';
         typeColumn(8, given);
     }

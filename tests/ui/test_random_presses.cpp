@@ -1,0 +1,137 @@
+// Random presses and typing on the real widgets, offscreen, checked against invariants of what
+// the window shows. Set TRUTH_TABLES_SEED to replay a run.
+#include "adversarial_texts.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <random>
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer runtime; GCC ships no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
+namespace
+{
+
+// Bytes of heap in use now; under AddressSanitizer its own count, which leaves out freed
+// memory held in quarantine.
+std::size_t heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+const QStringList noticeTexts{"Нажмите кнопку НАЧАТЬ ТЕСТ    ", "Нажмите кнопку ПРОВЕРИТЬ    ",
+                              "Введите ответ    "};
+
+} // namespace
+
+class TestRandomPresses : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void randomPressesKeepTheWindowSound();
+    void tenHoursOfClock();
+
+  private:
+    void checkWindow(const WindowFixture& f);
+};
+
+void TestRandomPresses::checkWindow(const WindowFixture& f)
+{
+    const core::TestState& s = f.window->testState();
+    QVERIFY(s.questionNo >= 0 && s.questionNo <= 30);
+    QVERIFY(s.gradedCount == s.questionNo || s.gradedCount == s.questionNo - 1);
+    QVERIFY(s.errorCount <= s.gradedCount);
+    QCOMPARE(f.label(6)->text(), s.questionNo ? QString::number(s.questionNo) : QString());
+    if (s.gradedCount > 0)
+        QCOMPARE(f.label(4)->text(), QString::number(s.errorCount));
+    const bool gradeShown = !f.command(2)->isVisibleTo(f.window.get());
+    const QList<int> shown = f.shownPictures();
+    if (gradeShown || !s.underWay())
+        QCOMPARE(shown, QList<int>{});
+    else
+        QCOMPARE(shown, QList<int>{s.currentExpression()});
+    QCOMPARE(f.command(1)->isVisibleTo(f.window.get()), !s.underWay());
+    for (const QString& notice : f.notices)
+        QVERIFY2(noticeTexts.contains(notice), qPrintable(notice));
+}
+
+void TestRandomPresses::randomPressesKeepTheWindowSound()
+{
+    const QByteArray given = qgetenv("TRUTH_TABLES_SEED");
+    const std::uint64_t seed = given.isEmpty() ? std::random_device{}() : given.toULongLong();
+    qInfo("seed %llu (set TRUTH_TABLES_SEED to replay)", static_cast<unsigned long long>(seed));
+    std::mt19937_64 random(seed);
+
+    constexpr int operations = 5000;
+    auto f = std::make_unique<WindowFixture>();
+    f->order = {};
+    int programs = 1, presses = 0, typed = 0;
+    for (int i = 0; i < operations; ++i) {
+        const int kind = int(random() % 10);
+        if (kind < 4) {
+            // Any button the pupil can reach: shown, by mouse or, for Next at question 30, by
+            // the keyboard.
+            const int number = int(random() % 8) + 1;
+            QPushButton* button = f->command(number);
+            if (button->isVisibleTo(f->window.get()))
+                QTest::mouseClick(button, Qt::LeftButton);
+            ++presses;
+        } else if (kind < 6 && !f->currentFormula().isEmpty()) {
+            f->typeAnswer(int(random() % 3) == 0 ? int(random() % 4) + 1 : 0);
+        } else if (kind < 9) {
+            const int number = int(random() % 80) + 1;
+            const auto& texts = adversarialTexts();
+            const std::string text = random() % 3 ? texts[random() % texts.size()]
+                                                  : std::string(random() % 2 ? "1" : "0");
+            f->text(number)->setText(QString::fromStdString(text));
+            ++typed;
+        } else {
+            // Close a reference window now and then, as the pupil would.
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != f->window.get() && w->isVisible() && random() % 2)
+                    w->close();
+        }
+        checkWindow(*f);
+        if (QTest::currentTestFailed()) {
+            qInfo("failed at operation %d", i);
+            return;
+        }
+        if (f->endRequests > 0) {
+            f = std::make_unique<WindowFixture>();
+            ++programs;
+        }
+    }
+    qInfo("%d operations: %d presses, %d typed texts, %d programs", operations, presses, typed,
+          programs);
+}
+
+void TestRandomPresses::tenHoursOfClock()
+{
+    WindowFixture f;
+    QTimer* timer = f.find<QTimer>("Timer1");
+    timer->stop(); // the test ticks it itself, 36,000 times
+    const auto tick = [timer] { QMetaObject::invokeMethod(timer, "timeout"); };
+    for (int i = 0; i < 600; ++i)
+        tick();
+    const std::size_t before = heapInUse();
+    for (int i = 600; i < 36000; ++i)
+        tick();
+    const std::size_t after = heapInUse();
+    QCOMPARE(f.label(11)->text(), QStringLiteral("600"));
+    QCOMPARE(f.label(13)->text(), QStringLiteral("0"));
+    qInfo("heap in use after 10 minutes: %zu bytes, after 10 hours: %zu bytes", before, after);
+    QVERIFY2(after <= before + 16 * 1024, "the heap grew with the clock");
+}
+
+QTEST_MAIN(TestRandomPresses)
+#include "test_random_presses.moc"
