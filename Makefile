@@ -1,6 +1,6 @@
 # The whole set-up: `make run` starts the program, `make test` runs every test. Each installs
 # the Debian packages it needs first.
-.PHONY: run test
+.PHONY: run test bench
 
 run:
 	scripts/install-deps
@@ -10,3 +10,6 @@ run:
 
 test:
 	scripts/test
+
+bench:
+	scripts/bench

@@ -20,6 +20,7 @@ class TestWholeTest : public QObject
     void draftCellsAloneAreNoAnswer();
     void checkGradesOnce();
     void nextClearsTheQuestion();
+    void nextRepaintsTheTableInOneFrame();
 };
 
 void TestWholeTest::thirtyQuestionsWithTwoWrong()
@@ -213,6 +214,60 @@ void TestWholeTest::nextClearsTheQuestion()
     QCOMPARE(f.label(17)->text(), QString());
     QVERIFY(!f.label(19)->isVisibleTo(f.window.get()));
     QCOMPARE(f.label(4)->text(), QStringLiteral("0"));
+}
+
+namespace
+{
+
+// Notes the frames of a window and the paints of its text fields, in the order they come.
+class FrameWatch : public QObject
+{
+  public:
+    explicit FrameWatch(QWidget* window) : window(window) { qApp->installEventFilter(this); }
+    ~FrameWatch() override { qApp->removeEventFilter(this); }
+
+    int frames = 0;
+    QMap<QObject*, QList<int>> paintedInFrame; // text field -> the frames it was painted in
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest && watched == window->windowHandle())
+            ++frames;
+        if (event->type() == QEvent::Paint && qobject_cast<QLineEdit*>(watched))
+            paintedInFrame[watched] << frames;
+        return false;
+    }
+
+  private:
+    QWidget* window;
+};
+
+} // namespace
+
+void TestWholeTest::nextRepaintsTheTableInOneFrame()
+{
+    WindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.press(1);
+    f.typeAnswer();
+    for (int n = 3; n <= 80; ++n)
+        f.text(n)->setText(QStringLiteral("1"));
+    f.press(2);
+    QTest::qWait(50); // every earlier paint is done
+
+    FrameWatch watch(f.window.get());
+    f.press(4);
+    QCOMPARE(watch.paintedInFrame.size(), 0); // nothing painted while Next runs
+    QTRY_VERIFY(watch.paintedInFrame.contains(f.text(80)));
+    QTest::qWait(50);
+    // The 78 emptied fields (neighbours may join them) reach the screen in one frame, once.
+    const int frame = watch.paintedInFrame.value(f.text(3)).value(0, -1);
+    for (int n = 3; n <= 80; ++n)
+        QCOMPARE(watch.paintedInFrame.value(f.text(n)), QList<int>{frame});
+    for (const QList<int>& frames : std::as_const(watch.paintedInFrame))
+        QCOMPARE(frames, QList<int>{frame});
 }
 
 QTEST_MAIN(TestWholeTest)

@@ -1,0 +1,69 @@
+// Starts a window as the program does and prints the monotonic clock, in nanoseconds, once its
+// first frame has been painted and pushed out; then ends, or with --stay keeps running. Built
+// twice: with the program's main window, and, as the baseline, with an empty window of the same
+// client size whose one-second timer does nothing.
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#ifdef PROBE_MAIN_WINDOW
+#include "main_window.h"
+#endif
+
+namespace
+{
+
+class FirstPaint : public QObject
+{
+  public:
+    explicit FirstPaint(bool stay) : stay(stay) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!seen && event->type() == QEvent::Paint && watched->isWidgetType()) {
+            seen = true;
+            // Taken after the frame in which the window painted has been flushed.
+            QTimer::singleShot(0, [this] {
+                timespec now{};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                std::printf("first-paint %lld\n",
+                            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::fflush(stdout);
+                if (!stay)
+                    QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+  private:
+    bool stay;
+    bool seen = false;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const bool stay = argc > 1 && std::strcmp(argv[1], "--stay") == 0;
+    QApplication app(argc, argv);
+    FirstPaint probe(stay);
+    app.installEventFilter(&probe);
+#ifdef PROBE_MAIN_WINDOW
+    ui::MainWindow window;
+#else
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Baseline"));
+    window.setGeometry(187, 55, 622, 546);
+    // A clock that ticks and does nothing: the least any window with a running clock costs.
+    QTimer clock;
+    clock.start(1000);
+#endif
+    window.show();
+    return QApplication::exec();
+}
