@@ -204,10 +204,10 @@ void paintDisjunction(QPainter& painter)
     diagramCaption(painter, 1);
     const Circles circles = circlesOf(1);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath both;
-    both.addEllipse(circles.a);
-    both.addEllipse(circles.b);
-    painter.fillPath(both.simplified(), shade);
+    QPainterPath a, b;
+    a.addEllipse(circles.a);
+    b.addEllipse(circles.b);
+    painter.fillPath(a.united(b), shade);
     outlineCircles(painter, circles);
     circleLetters(painter, circles);
     painter.setRenderHint(QPainter::Antialiasing, false);

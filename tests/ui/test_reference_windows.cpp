@@ -180,6 +180,12 @@ void TestReferenceWindows::contentsAreDrawn()
     const QColor background = QApplication::palette().color(QPalette::Window);
     QCOMPARE(pixel("Form2", 3, 3), QColor(Qt::white));
     QCOMPARE(pixel("Form2", 100, 323), background);
+    // The union is shaded where the circles overlap, the intersection only there.
+    const QColor shade(211, 211, 211);
+    QCOMPARE(pixel("Form2", 249, 266), shade);
+    QCOMPARE(pixel("Form2", 200, 266), shade);
+    QCOMPARE(pixel("Form2", 413, 266), shade);
+    QCOMPARE(pixel("Form2", 364, 266), QColor(Qt::white));
     QCOMPARE(pixel("Form3", 1, 30), QColor(0, 128, 0));
     QCOMPARE(pixel("Form3", 20, 200), QColor(Qt::white));
     QCOMPARE(pixel("Form3", 10, 254), background);
