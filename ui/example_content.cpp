@@ -1,3 +1,4 @@
+#include "fonts.h"
 #include "reference_contents.h"
 
 #include "colours.h"
@@ -35,7 +36,7 @@ QRect cellRect(int column, int row) // row 0 is the header row
 
 QFont arialPixels(int pixels, bool bold)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font = arial();
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;

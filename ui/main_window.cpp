@@ -1,4 +1,5 @@
 #include "main_window.h"
+#include "fonts.h"
 
 #include "checks.h"
 #include "colours.h"
@@ -27,9 +28,9 @@ namespace ui
 namespace
 {
 
-QFont arial(layout::Font look)
+QFont fontOf(layout::Font look)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font = arial();
     font.setPointSizeF(look.points);
     font.setBold(look.bold);
     return font;
@@ -96,7 +97,7 @@ QLineEdit* makeTextField(QWidget* parent, int number, const CellLook& look,
     // The pupil may type or paste anything, of any length; nothing is filtered or cut.
     field->setMaxLength(std::numeric_limits<int>::max());
     field->setAlignment(Qt::AlignCenter);
-    field->setFont(arial(look.font));
+    field->setFont(fontOf(look.font));
     useDesktopColours(field);
     colour(field, QPalette::Text, look.text);
     colour(field, QPalette::Base, look.background);
@@ -160,7 +161,7 @@ void MainWindow::buildLabels()
         label->setObjectName(QStringLiteral("Label%1").arg(look.number));
         label->setWordWrap(true);
         label->setAlignment(alignmentOf(look.align) | Qt::AlignTop);
-        label->setFont(arial(look.font));
+        label->setFont(fontOf(look.font));
         colour(label, QPalette::WindowText, look.text);
         if (look.background != colours::green) {
             // Labels on the window's green let it show through; the others paint their own.
@@ -183,7 +184,7 @@ void MainWindow::buildButtons()
     for (const layout::ButtonLook& look : layout::buttons) {
         auto* button = new QPushButton(toQString(look.caption), this);
         button->setObjectName(QStringLiteral("Command%1").arg(look.number));
-        button->setFont(arial(look.font));
+        button->setFont(fontOf(look.font));
         useDesktopColours(button);
         if (look.brightGreen)
             colour(button, QPalette::Button, colours::brightGreen);

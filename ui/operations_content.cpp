@@ -1,3 +1,4 @@
+#include "fonts.h"
 #include "reference_contents.h"
 
 #include <QPainter>
@@ -26,7 +27,7 @@ const QColor shade(211, 211, 211);
 
 QFont sans(bool bold = false)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font = arial();
     font.setPixelSize(13); // capitals about 9 to 10 pixels high
     font.setBold(bold);
     return font;

@@ -1,3 +1,4 @@
+#include "fonts.h"
 #include "reference_contents.h"
 
 #include <QPainter>
@@ -11,7 +12,7 @@ namespace
 void paintPrecedence(QPainter& painter)
 {
     painter.fillRect(QRect(0, 0, 500, 78), QColor(168, 255, 170));
-    QFont font(QStringLiteral("Arial"));
+    QFont font = arial();
     font.setPixelSize(17); // capitals about 12 pixels high
     font.setItalic(true);
     painter.setFont(font);
