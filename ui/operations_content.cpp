@@ -153,20 +153,27 @@ Circles circlesOf(int column)
             QRectF(centre - 14, cy - radius, 2 * radius, 2 * radius)};
 }
 
-void circleLetters(QPainter& painter, const Circles& circles)
-{
-    painter.setFont(sans(true));
-    painter.setPen(goldenBrown);
-    painter.drawText(circles.a.adjusted(8, 0, -40, 0), Qt::AlignCenter, QStringLiteral("A"));
-    painter.drawText(circles.b.adjusted(40, 0, -8, 0), Qt::AlignCenter, QStringLiteral("B"));
-}
+enum class Shaded { Union, Intersection };
 
-void outlineCircles(QPainter& painter, const Circles& circles)
+// The captioned Euler-Venn diagram of two overlapping circles A and B, golden-brown, with the
+// union or the intersection shaded.
+void twoCircles(QPainter& painter, int column, Shaded shaded)
 {
+    diagramCaption(painter, column);
+    const Circles circles = circlesOf(column);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath a, b;
+    a.addEllipse(circles.a);
+    b.addEllipse(circles.b);
+    painter.fillPath(shaded == Shaded::Union ? a.united(b) : a.intersected(b), shade);
     painter.setPen(QPen(goldenBrown, 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(circles.a);
     painter.drawEllipse(circles.b);
+    painter.setFont(sans(true));
+    painter.drawText(circles.a.adjusted(8, 0, -40, 0), Qt::AlignCenter, QStringLiteral("A"));
+    painter.drawText(circles.b.adjusted(40, 0, -8, 0), Qt::AlignCenter, QStringLiteral("B"));
+    painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
 void paintNegation(QPainter& painter)
@@ -202,16 +209,7 @@ void paintDisjunction(QPainter& painter)
                   {{QStringLiteral("Обозначения: or, ИЛИ, v")}}});
     truthTable(painter, 1, {"A", "B", "A v B"},
                {{"0", "0", "0"}, {"0", "1", "1"}, {"1", "0", "1"}, {"1", "1", "1"}});
-    diagramCaption(painter, 1);
-    const Circles circles = circlesOf(1);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath a, b;
-    a.addEllipse(circles.a);
-    b.addEllipse(circles.b);
-    painter.fillPath(a.united(b), shade);
-    outlineCircles(painter, circles);
-    circleLetters(painter, circles);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    twoCircles(painter, 1, Shaded::Union);
 }
 
 void paintConjunction(QPainter& painter)
@@ -222,16 +220,7 @@ void paintConjunction(QPainter& painter)
                   {{QStringLiteral("Обозначения: and, И, &")}}});
     truthTable(painter, 2, {"A", "B", "A & B"},
                {{"0", "0", "0"}, {"0", "1", "0"}, {"1", "0", "0"}, {"1", "1", "1"}});
-    diagramCaption(painter, 2);
-    const Circles circles = circlesOf(2);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath a, b;
-    a.addEllipse(circles.a);
-    b.addEllipse(circles.b);
-    painter.fillPath(a.intersected(b), shade);
-    outlineCircles(painter, circles);
-    circleLetters(painter, circles);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    twoCircles(painter, 2, Shaded::Intersection);
 }
 
 void paintImplication(QPainter& painter)
