@@ -30,7 +30,7 @@ FormulaPicture::FormulaPicture(const core::Expression& expression, QWidget* pare
 
 void FormulaPicture::showEvent(QShowEvent* event)
 {
-    if (!laidOut)
+    if (signs.empty())
         layOut();
     QWidget::showEvent(event);
 }
@@ -40,21 +40,40 @@ void FormulaPicture::layOut()
     font = QFont(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
     font.setPixelSize(formulaPixelSize);
-    const qreal textWidth = QFontMetricsF(font).horizontalAdvance(formula);
+    const QFontMetricsF metrics(font);
+    const qreal capHeight = metrics.capHeight();
+
+    qreal x = 0;
+    for (const QChar c : formula) {
+        Sign sign{QString(c), x, 1.0, 0.0};
+        if (c == QChar(0x2227) || c == QChar(0x2228)) { // ∧ ∨
+            const QRectF ink = metrics.tightBoundingRect(sign.text);
+            sign.stretch = capHeight / ink.height();
+            sign.foot = ink.bottom();
+        }
+        signs.push_back(sign);
+        x += metrics.horizontalAdvance(sign.text);
+    }
     const qreal room = width() - 2 * sideMargin;
-    squeeze = textWidth > room ? room / textWidth : 1.0;
-    const qreal drawnWidth = textWidth * squeeze;
-    textBox = QRectF((width() - drawnWidth) / 2 / squeeze, 0, textWidth, height());
-    laidOut = true;
+    squeeze = x > room ? room / x : 1.0;
+    origin = QPointF((width() - x * squeeze) / 2, (height() + capHeight) / 2);
 }
 
 void FormulaPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.scale(squeeze, 1.0);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(font);
     painter.setPen(QColor(colours::white));
-    painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter, formula);
+    painter.translate(origin);
+    painter.scale(squeeze, 1.0);
+    for (const Sign& sign : signs) {
+        painter.save();
+        painter.translate(sign.x, 0);
+        painter.scale(1.0, sign.stretch);
+        painter.drawText(QPointF(0, -sign.foot), sign.text);
+        painter.restore();
+    }
 }
 
 } // namespace ui

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 namespace ui
 {
 
@@ -21,13 +23,21 @@ class FormulaPicture : public QWidget
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // One sign of the formula, placed on the baseline.
+    struct Sign {
+        QString text;
+        qreal x;       // from the start of the formula
+        qreal stretch; // vertical scale, above 1 for ∧ and ∨, which stand as tall as capitals
+        qreal foot;    // the lowest point of its ink, which stays on the baseline
+    };
+
     void layOut();
 
     QString formula;
     QFont font;
-    bool laidOut = false;
+    std::vector<Sign> signs;
+    QPointF origin;      // the start of the baseline
     qreal squeeze = 1.0; // horizontal scale, below 1 only where the formula would not fit
-    QRectF textBox;
 };
 
 } // namespace ui

@@ -87,6 +87,7 @@ class TestMainWindow : public QObject
     void cellsTakeAnyText_data();
     void cellsTakeAnyText();
     void cellsAndPicturesHaveAccessibleNames();
+    void picturesDrawTheirFormulaInside();
     void enterAndEscapePressNothing();
     void closeBoxEndsTheProgram();
 };
@@ -325,6 +326,29 @@ void TestMainWindow::cellsAndPicturesHaveAccessibleNames()
     QCOMPARE(accessibleName(f.image(17)), QStringLiteral("(A∨B)∧¬C"));
     QCOMPARE(accessibleName(f.image(16)), QStringLiteral("(¬A∨¬B)∧(A∨B)"));
     QCOMPARE(accessibleName(f.command(2)), QStringLiteral("Проверить"));
+}
+
+void TestMainWindow::picturesDrawTheirFormulaInside()
+{
+    // White letters on green, none of them cut by the picture's edges.
+    WindowFixture f;
+    f.window->show();
+    for (int id = 1; id <= 30; ++id) {
+        QWidget* picture = f.image(id);
+        picture->show();
+        const QImage image = picture->grab().toImage();
+        int whiteColumns = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            bool white = false;
+            for (int y = 0; y < image.height(); ++y)
+                white = white || (qGreen(image.pixel(x, y)) > 200 && qRed(image.pixel(x, y)) > 200);
+            if (x < 2 || x >= image.width() - 2)
+                QVERIFY2(!white, qPrintable(QStringLiteral("Image%1 touches its edge").arg(id)));
+            whiteColumns += white ? 1 : 0;
+        }
+        QVERIFY2(whiteColumns > image.width() / 2, qPrintable(QStringLiteral("Image%1").arg(id)));
+        picture->hide();
+    }
 }
 
 void TestMainWindow::enterAndEscapePressNothing()
