@@ -1,8 +1,8 @@
 #include "main_window.h"
-#include "fonts.h"
 
 #include "checks.h"
 #include "colours.h"
+#include "fonts.h"
 #include "formula_picture.h"
 #include "main_window_layout.h"
 #include "notice_box.h"
@@ -68,27 +68,7 @@ void useDesktopColours(QWidget* widget)
     widget->setPalette(palette);
 }
 
-struct CellLook {
-    layout::Font font;
-    QRgb text;
-    QRgb background;
-};
-
-CellLook cellLook(layout::ColumnKind kind)
-{
-    if (kind == layout::ColumnKind::Draft)
-        return {{12, false}, colours::standard, colours::standard};
-    return {{14.25, true}, colours::darkGreen, colours::standard};
-}
-
-CellLook headerLook(layout::ColumnKind kind)
-{
-    if (kind == layout::ColumnKind::Draft)
-        return {{12, true}, colours::white, colours::green};
-    return {{15.75, true}, colours::darkGreen, colours::lightGreen};
-}
-
-QLineEdit* makeTextField(QWidget* parent, int number, const CellLook& look,
+QLineEdit* makeTextField(QWidget* parent, int number, const layout::FieldLook& look,
                          const core::TwipRect& place, const QString& accessibleName)
 {
     auto* field = new QLineEdit(parent);
@@ -199,7 +179,7 @@ void MainWindow::buildGrid()
         if (column.headerText != 0) {
             const int number = column.headerText;
             QLineEdit* header =
-                makeTextField(this, number, headerLook(column.kind),
+                makeTextField(this, number, layout::headerLook(column.kind),
                               {column.left, layout::headerTop, column.width, layout::cellHeight},
                               QStringLiteral("Заголовок ") + toQString(column.name));
             texts[static_cast<std::size_t>(number - 1)] = header;
@@ -208,7 +188,7 @@ void MainWindow::buildGrid()
             const int number = column.firstText + row - 1;
             const int top = layout::rowTop + layout::rowPitch * (row - 1);
             texts[static_cast<std::size_t>(number - 1)] =
-                makeTextField(this, number, cellLook(column.kind),
+                makeTextField(this, number, layout::cellLook(column.kind),
                               {column.left, top, column.width, layout::cellHeight},
                               accessibleCellName(column, row));
         }

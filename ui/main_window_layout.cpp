@@ -57,4 +57,18 @@ const std::array<GridColumn, 9> grid{{
 }};
 // clang-format on
 
+FieldLook cellLook(ColumnKind kind)
+{
+    if (kind == ColumnKind::Draft)
+        return {{12, false}, standard, standard};
+    return {{14.25, true}, darkGreen, standard}; // arguments and result
+}
+
+FieldLook headerLook(ColumnKind kind)
+{
+    if (kind == ColumnKind::Draft)
+        return {{12, true}, white, green};
+    return {{15.75, true}, darkGreen, lightGreen}; // A, B and C; the result's header is a label
+}
+
 } // namespace ui::layout

@@ -53,6 +53,17 @@ struct GridColumn {
     ColumnKind kind;
 };
 
+// The look of a text field of the grid: its font, text colour and background.
+struct FieldLook {
+    Font font;
+    QRgb text;
+    QRgb background;
+};
+
+// Cells and header fields of one kind of column share one look.
+[[nodiscard]] FieldLook cellLook(ColumnKind kind);
+[[nodiscard]] FieldLook headerLook(ColumnKind kind);
+
 inline constexpr int headerTop = 2400;
 inline constexpr int rowTop = 2760; // of row 1
 inline constexpr int rowPitch = 360;
