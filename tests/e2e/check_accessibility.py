@@ -1,0 +1,93 @@
+#!/usr/bin/python3
+"""Reads the running program through the AT-SPI accessibility bus, as a screen reader does:
+every cell and header field by its name, the buttons, and after Start the formula of the
+question. Usage: check_accessibility.py PROGRAM (on a display, inside a session bus that runs
+the accessibility bus)."""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+FORMULAS = ["A∧¬B", "(A∨¬B)∧C", "(¬A∨B)∧C", "¬A∧(B∨¬C)", "¬A∨B", "(A∨¬C)∧B", "¬A∧B", "A∨¬B",
+            "A∨¬B∨C", "A∧¬B∨C", "A∨B∧¬C", "(¬A∨C)∧B", "¬A∧B∧C", "A∨¬B∨¬C", "A∧(B∨¬C)",
+            "(¬A∨¬B)∧(A∨B)", "(A∨B)∧¬C", "A→¬B", "¬A↔B", "A∧(¬A∨B)", "¬A→B", "A↔¬B", "(A∨B)∧C",
+            "A∧(A∨¬B)", "¬A∧(A∨¬B)", "¬A∧(A∨B)", "(A∨B)→C", "A→(B∨C)", "(A∨B)↔C", "A↔(B∨C)"]
+PATIENCE = 60  # seconds; a slow machine waits longer, it does not fail
+
+failures = []
+
+
+def check(condition, what):
+    print(("PASS   : " if condition else "FAIL!  : ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def find_application(name):
+    deadline = time.time() + PATIENCE
+    while time.time() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.2)
+    return None
+
+
+def accessibles(node):
+    """Every accessible below node, as (role name, name, accessible)."""
+    found = []
+    for child in node:
+        if child is not None:
+            found.append((child.getRoleName(), child.name, child))
+            found.extend(accessibles(child))
+    return found
+
+
+def formulas_shown(app):
+    """The formulas that a screen reader finds on screen: the visible pictures' names."""
+    return [name for _, name, node in accessibles(app)
+            if name in FORMULAS and node.getState().contains(pyatspi.STATE_VISIBLE)]
+
+
+def main():
+    program = sys.argv[1]
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    process = subprocess.Popen([program], env=env)
+    try:
+        app = find_application(os.path.basename(program))
+        check(app is not None, "the program is on the accessibility bus")
+        if app is None:
+            return
+        nodes = accessibles(app)
+        texts = {name for role, name, _ in nodes if role == "text"}
+        cells = {f"{c}{r}" for c in "ABCR" for r in range(1, 9)}
+        drafts = {f"D{d}, строка {r}" for d in range(1, 6) for r in range(1, 9)}
+        headers = {f"Заголовок {h}" for h in ["A", "B", "C", "D1", "D2", "D3", "D4", "D5"]}
+        check(cells <= texts, "argument and result cells read as A1 to C8 and R1 to R8")
+        check(drafts <= texts, "draft cells read as 'D<n>, строка <r>'")
+        check(headers <= texts, "header fields read as 'Заголовок A' to 'Заголовок D5'")
+        check(len(texts) == 80, "80 text fields, each with its own name")
+        buttons = {name: node for role, name, node in nodes if role == "push button"}
+        check("Проверить" in buttons and "Начать тест" in buttons, "the buttons read by caption")
+        check(formulas_shown(app) == [], "before Start no formula is on screen")
+
+        # Start, pressed as a screen reader user would, shows the first formula by its text.
+        start = buttons.get("Начать тест")
+        if start is not None:
+            start.queryAction().doAction(0)
+        deadline = time.time() + PATIENCE
+        shown = []
+        while time.time() < deadline and not shown:
+            shown = formulas_shown(app)
+            time.sleep(0.2)
+        check(len(shown) == 1, f"after Start the question reads as its formula: {shown}")
+    finally:
+        process.kill()
+        process.wait()
+
+
+main()
+print("all checks passed" if not failures else f"{len(failures)} checks failed")
+sys.exit(1 if failures else 0)
