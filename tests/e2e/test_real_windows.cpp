@@ -162,7 +162,7 @@ QPoint button(int number)
     qFatal("no such button in these tests");
 }
 
-void dismissNotice(const Program& program)
+void dismissNotice()
 {
     const QString notice = waitForWindow(noticeCaption);
     QVERIFY(!notice.isEmpty());
@@ -172,7 +172,6 @@ void dismissNotice(const Program& program)
     while (!windowsNamed(noticeCaption).isEmpty() && !deadline.hasExpired())
         QThread::msleep(50);
     QVERIFY(windowsNamed(noticeCaption).isEmpty());
-    Q_UNUSED(program);
 }
 
 } // namespace
@@ -268,7 +267,7 @@ void TestRealWindows::keyboardWalksTheDesignedOrder()
     // Focus starts on Check: before Start it answers with a notice.
     Program program;
     program.key("space");
-    dismissNotice(program);
+    dismissNotice();
     if (QTest::currentTestFailed())
         return;
 
@@ -280,7 +279,7 @@ void TestRealWindows::keyboardWalksTheDesignedOrder()
     // Check, Exit, Next: Next before Start is refused with a notice.
     program.key("Tab Tab");
     program.key("space");
-    dismissNotice(program);
+    dismissNotice();
     if (QTest::currentTestFailed())
         return;
 

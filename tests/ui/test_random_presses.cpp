@@ -74,7 +74,6 @@ void TestRandomPresses::randomPressesKeepTheWindowSound()
 
     constexpr int operations = 5000;
     auto f = std::make_unique<WindowFixture>();
-    f->order = {};
     int programs = 1, presses = 0, typed = 0;
     for (int i = 0; i < operations; ++i) {
         const int kind = int(random() % 10);
