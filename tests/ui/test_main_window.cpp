@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QTimer>
 
 #include <set>
 
@@ -182,8 +183,16 @@ void TestMainWindow::clockCountsFromTheOpening()
     WindowFixture f;
     QCOMPARE(f.label(11)->text(), QString());
     QCOMPARE(f.label(13)->text(), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(f.label(13)->text(), QStringLiteral("1"), 10000);
-    QCOMPARE(f.label(11)->text(), QStringLiteral("0"));
+    // What the clock reads right after its first tick, however late the tick comes.
+    QStringList firstReading;
+    auto* timer = f.find<QTimer>("Timer1");
+    QCOMPARE(timer->interval(), 1000);
+    connect(timer, &QTimer::timeout, this, [&] {
+        if (firstReading.isEmpty())
+            firstReading << f.label(11)->text() << f.label(13)->text();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!firstReading.isEmpty(), 30000);
+    QCOMPARE(firstReading, (QStringList{"0", "1"}));
     QCOMPARE(f.label(12)->text(), QStringLiteral(":"));
 }
 

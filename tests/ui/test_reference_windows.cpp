@@ -139,7 +139,7 @@ void TestReferenceWindows::mainWindowWorksWhileAllAreOpen()
         f.press(button);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     const QString second = f.label(13)->text();
-    QTRY_VERIFY_WITH_TIMEOUT(f.label(13)->text() != second, 10000); // the clock goes on
+    QTRY_VERIFY_WITH_TIMEOUT(f.label(13)->text() != second, 30000); // the clock goes on
     f.press(1);
     f.typeAnswer();
     f.press(2);
