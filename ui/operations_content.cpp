@@ -176,17 +176,13 @@ void twoCircles(QPainter& painter, int column, Shaded shaded)
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
-void paintNegation(QPainter& painter)
+// The complement of A: a shaded rectangle holding an unshaded circle A, with A barred in the
+// shaded part.
+void complementDiagram(QPainter& painter, int column, int)
 {
-    centredLines(painter, 0, headerTop + 2,
-                 {{{QStringLiteral("НЕ (инверсия)")}},
-                  {{QStringLiteral("Логическое отрицание")}},
-                  {{QStringLiteral("Обозначения: not, НЕ")}}});
-    truthTable(painter, 0, {"A", "~A"}, {{"0", "1"}, {"1", "0"}});
-    diagramCaption(painter, 0);
-    // The complement of A is shaded: a shaded rectangle holding an unshaded circle A.
+    diagramCaption(painter, column);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF field(columnEdges[0] + 18, 226, 124, 80);
+    const QRectF field(columnEdges[std::size_t(column)] + 18, 226, 124, 80);
     const QRectF circle(field.left() + 10, field.top() + 8, 64, 64);
     painter.setPen(QPen(goldenBrown, 1.5));
     painter.setBrush(shade);
@@ -201,57 +197,69 @@ void paintNegation(QPainter& painter)
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
-void paintDisjunction(QPainter& painter)
+void unionDiagram(QPainter& painter, int column, int)
 {
-    centredLines(painter, 1, headerTop + 2,
-                 {{{QStringLiteral("ИЛИ (дизъюнкция)")}},
-                  {{QStringLiteral("Логическое сложение")}},
-                  {{QStringLiteral("Обозначения: or, ИЛИ, v")}}});
-    truthTable(painter, 1, {"A", "B", "A v B"},
-               {{"0", "0", "0"}, {"0", "1", "1"}, {"1", "0", "1"}, {"1", "1", "1"}});
-    twoCircles(painter, 1, Shaded::Union);
+    twoCircles(painter, column, Shaded::Union);
 }
 
-void paintConjunction(QPainter& painter)
+void intersectionDiagram(QPainter& painter, int column, int)
 {
-    centredLines(painter, 2, headerTop + 2,
-                 {{{QStringLiteral("И (конъюнкция)")}},
-                  {{QStringLiteral("Логическое умножение")}},
-                  {{QStringLiteral("Обозначения: and, И, &")}}});
-    truthTable(painter, 2, {"A", "B", "A & B"},
-               {{"0", "0", "0"}, {"0", "1", "0"}, {"1", "0", "0"}, {"1", "1", "1"}});
-    twoCircles(painter, 2, Shaded::Intersection);
+    twoCircles(painter, column, Shaded::Intersection);
 }
 
-void paintImplication(QPainter& painter)
+void implicationRules(QPainter& painter, int column, int top)
 {
-    centredLines(painter, 3, headerTop + 2,
-                 {{{QStringLiteral("Импликация")}},
-                  {{QStringLiteral("Логическое следование")}},
-                  {{QStringLiteral("Обозначение: ")}, {QStringLiteral("⇒"), signBlue}}});
-    const int below =
-        truthTable(painter, 3, {"A", "B", "A ⇒ B"},
-                   {{"0", "0", "1"}, {"0", "1", "1"}, {"1", "0", "0"}, {"1", "1", "1"}});
-    const int next = paragraph(painter, 3, below + 12,
+    const int next = paragraph(painter, column, top + 12,
                                QStringLiteral("Из лжи может следовать все, что угодно!"));
-    paragraph(painter, 3, next + 8, QStringLiteral("Из истины – только истина."));
+    paragraph(painter, column, next + 8, QStringLiteral("Из истины – только истина."));
 }
 
-void paintEquivalence(QPainter& painter)
+void equivalenceRule(QPainter& painter, int column, int top)
 {
-    centredLines(painter, 4, headerTop + 2,
-                 {{{QStringLiteral("Эквиваленция")}},
-                  {{QStringLiteral("Логическая равно-")}},
-                  {{QStringLiteral("значность (~, ")}, {QStringLiteral("⇔"), signBlue}, {" )"}}});
-    const int below =
-        truthTable(painter, 4, {"A", "B", "A ⇔ B"},
-                   {{"0", "0", "1"}, {"0", "1", "0"}, {"1", "0", "0"}, {"1", "1", "1"}});
     // Soft hyphens (U+00AD) let the long words break, hyphenated, to fit the column.
-    paragraph(painter, 4, below + 12,
+    paragraph(painter, column, top + 12,
               QStringLiteral("Истина тогда и только тогда, когда оба ис\u00ADход\u00ADных "
                              "вы\u00ADска\u00ADзы\u00ADва\u00ADния од\u00ADно\u00ADвре\u00ADмен"
                              "\u00ADно ис\u00ADтин\u00ADны или од\u00ADно\u00ADвре\u00ADмен"
                              "\u00ADно лож\u00ADны."));
+}
+
+// One column of the table: its three header lines, its truth table (a title "~A" is A with a bar
+// over it) and what stands below the truth table.
+struct OperationColumn {
+    QList<QList<Piece>> header;
+    QStringList titles;
+    QList<QStringList> rows;
+    void (*below)(QPainter& painter, int column, int top);
+};
+
+const std::array<OperationColumn, 5>& operationColumns()
+{
+    static const std::array<OperationColumn, 5> columns{{
+        {{{{"НЕ (инверсия)"}}, {{"Логическое отрицание"}}, {{"Обозначения: not, НЕ"}}},
+         {"A", "~A"},
+         {{"0", "1"}, {"1", "0"}},
+         complementDiagram},
+        {{{{"ИЛИ (дизъюнкция)"}}, {{"Логическое сложение"}}, {{"Обозначения: or, ИЛИ, v"}}},
+         {"A", "B", "A v B"},
+         {{"0", "0", "0"}, {"0", "1", "1"}, {"1", "0", "1"}, {"1", "1", "1"}},
+         unionDiagram},
+        {{{{"И (конъюнкция)"}}, {{"Логическое умножение"}}, {{"Обозначения: and, И, &"}}},
+         {"A", "B", "A & B"},
+         {{"0", "0", "0"}, {"0", "1", "0"}, {"1", "0", "0"}, {"1", "1", "1"}},
+         intersectionDiagram},
+        {{{{"Импликация"}}, {{"Логическое следование"}}, {{"Обозначение: "}, {"⇒", signBlue}}},
+         {"A", "B", "A ⇒ B"},
+         {{"0", "0", "1"}, {"0", "1", "1"}, {"1", "0", "0"}, {"1", "1", "1"}},
+         implicationRules},
+        {{{{"Эквиваленция"}},
+          {{"Логическая равно-"}},
+          {{"значность (~, "}, {"⇔", signBlue}, {" )"}}},
+         {"A", "B", "A ⇔ B"},
+         {{"0", "0", "1"}, {"0", "1", "0"}, {"1", "0", "0"}, {"1", "1", "1"}},
+         equivalenceRule},
+    }};
+    return columns;
 }
 
 void paintRules(QPainter& painter)
@@ -273,16 +281,13 @@ void paintRules(QPainter& painter)
 void paintOperations(QPainter& painter)
 {
     paintRules(painter);
-    painter.setFont(sans());
-    paintNegation(painter);
-    painter.setFont(sans());
-    paintDisjunction(painter);
-    painter.setFont(sans());
-    paintConjunction(painter);
-    painter.setFont(sans());
-    paintImplication(painter);
-    painter.setFont(sans());
-    paintEquivalence(painter);
+    for (int column = 0; column < 5; ++column) {
+        const OperationColumn& c = operationColumns()[std::size_t(column)];
+        painter.setFont(sans());
+        centredLines(painter, column, headerTop + 2, c.header);
+        const int below = truthTable(painter, column, c.titles, c.rows);
+        c.below(painter, column, below);
+    }
 }
 
 } // namespace
