@@ -113,18 +113,19 @@ void TestAnswerKey::answers_data()
     QTest::newRow("16, 19 and 22 share a result: 19")
         << 19 << answer(A2, B2, C2, "0110____") << true;
     QTest::newRow("7 and 26 share a result: 26") << 26 << answer(A2, B2, C2, "0100____") << true;
-    AnswerCells trailingBlank = answer(A3, B3, C3, "00101010");
-    trailingBlank.r[2] = "1 ";
-    QTest::newRow("trailing blank") << 17 << trailingBlank << false;
-    AnswerCells fullWidth = answer(A3, B3, C3, "00101010");
-    fullWidth.r[2] = "１";
-    QTest::newRow("full-width one") << 17 << fullWidth << false;
-    AnswerCells latinO = answer(A3, B3, C3, "00101010");
-    latinO.a[0] = "O";
-    QTest::newRow("Latin O for zero") << 17 << latinO << false;
-    AnswerCells blankInEmpty = answer(A2, B2, C2, "0010____");
-    blankInEmpty.c[7] = " ";
-    QTest::newRow("lone blank where empty") << 1 << blankInEmpty << false;
+    // A right answer with one cell changed.
+    const auto changed = [](AnswerCells cells, Column AnswerCells::*column, std::size_t row,
+                            std::string text) {
+        (cells.*column)[row] = std::move(text);
+        return cells;
+    };
+    const AnswerCells right17 = answer(A3, B3, C3, "00101010");
+    const AnswerCells right1 = answer(A2, B2, C2, "0010____");
+    QTest::newRow("trailing blank") << 17 << changed(right17, &AnswerCells::r, 2, "1 ") << false;
+    QTest::newRow("full-width one") << 17 << changed(right17, &AnswerCells::r, 2, "１") << false;
+    QTest::newRow("Latin O for zero") << 17 << changed(right17, &AnswerCells::a, 0, "O") << false;
+    QTest::newRow("lone blank where empty")
+        << 1 << changed(right1, &AnswerCells::c, 7, " ") << false;
 }
 
 void TestAnswerKey::answers()
