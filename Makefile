@@ -3,9 +3,7 @@
 .PHONY: run test bench
 
 run:
-	scripts/install-deps
-	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-	cmake --build build/release
+	scripts/build-release
 	scripts/run build/release
 
 test:

@@ -40,17 +40,17 @@ int main(int argc, char* argv[])
     window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     ok &= save(&window, folder, QStringLiteral("Form1-question"));
 
-    using ui::Reference;
-    const std::pair<Reference, QString> references[] = {{Reference::Operations, "Form2"},
-                                                        {Reference::Example, "Form3"},
-                                                        {Reference::Precedence, "Form4"}};
-    for (const auto& [which, name] : references) {
-        window
-            .findChild<QPushButton*>(which == Reference::Operations ? "Command5"
-                                     : which == Reference::Example  ? "Command6"
-                                                                    : "Command7")
-            ->click();
-        ok &= save(window.referenceWindows().window(which), folder, name);
+    struct Shot {
+        const char* button;
+        ui::Reference window;
+        QString name;
+    };
+    const Shot references[] = {{"Command5", ui::Reference::Operations, "Form2"},
+                               {"Command6", ui::Reference::Example, "Form3"},
+                               {"Command7", ui::Reference::Precedence, "Form4"}};
+    for (const Shot& shot : references) {
+        window.findChild<QPushButton*>(QLatin1String(shot.button))->click();
+        ok &= save(window.referenceWindows().window(shot.window), folder, shot.name);
     }
     return ok ? 0 : 1;
 }

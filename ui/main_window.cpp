@@ -363,9 +363,9 @@ void MainWindow::showGrade(const QString& caption)
     label(1)->setText(caption);
 }
 
-core::Column MainWindow::column(std::size_t gridIndex) const
+core::Column MainWindow::column(layout::GridIndex index) const
 {
-    const int firstText = layout::grid[gridIndex].firstText;
+    const int firstText = layout::grid[static_cast<std::size_t>(index)].firstText;
     core::Column cells;
     for (int row = 0; row < core::rowCount; ++row)
         cells[static_cast<std::size_t>(row)] = text(firstText + row)->text().toStdString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cells.h"
+#include "main_window_layout.h"
 #include "notice.h"
 #include "reference_windows.h"
 #include "test_state.h"
@@ -63,7 +64,7 @@ class MainWindow : public QWidget
     void emptyTable();
     void showGrade(const QString& caption);
     void notify(core::Notice notice);
-    [[nodiscard]] core::Column column(std::size_t gridIndex) const;
+    [[nodiscard]] core::Column column(layout::GridIndex index) const;
 
     QLineEdit* text(int number) const { return texts[static_cast<std::size_t>(number - 1)]; }
     QLabel* label(int number) const { return labels[static_cast<std::size_t>(number - 1)]; }

@@ -74,7 +74,7 @@ extern const std::array<ButtonLook, 8> buttons;
 extern const std::array<GridColumn, 9> grid;
 
 // Columns of the grid by their place in it.
-enum GridIndex : std::size_t { A, B, C, D1, D2, D3, D4, D5, R };
+enum class GridIndex : std::size_t { A, B, C, D1, D2, D3, D4, D5, R };
 
 // Where Check and Next go when the last question is shown.
 inline constexpr int lastQuestionNextLeft = 14000, lastQuestionNextTop = 10000;

@@ -4,16 +4,15 @@ every cell and header field by its name, the buttons, and after Start the formul
 question. Usage: check_accessibility.py PROGRAM (on a display, inside a session bus that runs
 the accessibility bus)."""
 import os
+import re
 import subprocess
 import sys
 import time
 
 import pyatspi
 
-FORMULAS = ["A∧¬B", "(A∨¬B)∧C", "(¬A∨B)∧C", "¬A∧(B∨¬C)", "¬A∨B", "(A∨¬C)∧B", "¬A∧B", "A∨¬B",
-            "A∨¬B∨C", "A∧¬B∨C", "A∨B∧¬C", "(¬A∨C)∧B", "¬A∧B∧C", "A∨¬B∨¬C", "A∧(B∨¬C)",
-            "(¬A∨¬B)∧(A∨B)", "(A∨B)∧¬C", "A→¬B", "¬A↔B", "A∧(¬A∨B)", "¬A→B", "A↔¬B", "(A∨B)∧C",
-            "A∧(A∨¬B)", "¬A∧(A∨¬B)", "¬A∧(A∨B)", "(A∨B)→C", "A→(B∨C)", "(A∨B)↔C", "A↔(B∨C)"]
+# A formula: letters A to C, brackets and at least one of the five signs; no other name reads so.
+FORMULA = re.compile(r"^[ABC()¬∧∨→↔]*[¬∧∨→↔][ABC()¬∧∨→↔]*$")
 PATIENCE = 60  # seconds; a slow machine waits longer, it does not fail
 
 failures = []
@@ -48,7 +47,7 @@ def accessibles(node):
 def formulas_shown(app):
     """The formulas that a screen reader finds on screen: the visible pictures' names."""
     return [name for _, name, node in accessibles(app)
-            if name in FORMULAS and node.getState().contains(pyatspi.STATE_VISIBLE)]
+            if FORMULA.match(name or "") and node.getState().contains(pyatspi.STATE_VISIBLE)]
 
 
 def main():

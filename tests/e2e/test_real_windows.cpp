@@ -162,16 +162,18 @@ QPoint button(int number)
     qFatal("no such button in these tests");
 }
 
-void dismissNotice()
+// True when a notice box came and was closed with its one button, OK.
+bool dismissNotice()
 {
     const QString notice = waitForWindow(noticeCaption);
-    QVERIFY(!notice.isEmpty());
+    if (notice.isEmpty())
+        return false;
     xdotool({"windowactivate", "--sync", notice});
-    xdotool({"key", "Return"}); // the notice's one button is OK
+    xdotool({"key", "Return"});
     QDeadlineTimer deadline(patienceMs);
     while (!windowsNamed(noticeCaption).isEmpty() && !deadline.hasExpired())
         QThread::msleep(50);
-    QVERIFY(windowsNamed(noticeCaption).isEmpty());
+    return windowsNamed(noticeCaption).isEmpty();
 }
 
 } // namespace
@@ -267,9 +269,7 @@ void TestRealWindows::keyboardWalksTheDesignedOrder()
     // Focus starts on Check: before Start it answers with a notice.
     Program program;
     program.key("space");
-    dismissNotice();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(dismissNotice());
 
     // Enter and Esc press nothing, on a button or in a cell.
     program.key("Return");
@@ -279,9 +279,7 @@ void TestRealWindows::keyboardWalksTheDesignedOrder()
     // Check, Exit, Next: Next before Start is refused with a notice.
     program.key("Tab Tab");
     program.key("space");
-    dismissNotice();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(dismissNotice());
 
     // Then the first reference button.
     program.key("Tab");
