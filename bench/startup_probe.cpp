@@ -11,6 +11,7 @@
 #include <ctime>
 
 #ifdef PROBE_MAIN_WINDOW
+#include "fonts.h"
 #include "main_window.h"
 #endif
 
@@ -51,10 +52,14 @@ class FirstPaint : public QObject
 int main(int argc, char* argv[])
 {
     const bool stay = argc > 1 && std::strcmp(argv[1], "--stay") == 0;
+#ifdef PROBE_MAIN_WINDOW
+    ui::ProgramFonts fonts;
+#endif
     QApplication app(argc, argv);
     FirstPaint probe(stay);
     app.installEventFilter(&probe);
 #ifdef PROBE_MAIN_WINDOW
+    fonts.install();
     ui::MainWindow window;
 #else
     QWidget window;

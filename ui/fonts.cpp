@@ -1,6 +1,11 @@
 #include "fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+
+#include <fontconfig/fontconfig.h>
+
+#include <system_error>
 
 namespace ui
 {
@@ -16,6 +21,27 @@ QFont arial()
     QFont font(family);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+ProgramFonts::ProgramFonts()
+{
+    try {
+        reader = std::jthread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to spare: Qt reads the configuration itself when it first needs it.
+    }
+}
+
+void ProgramFonts::install()
+{
+    if (reader.joinable())
+        reader.join();
+    // Besides dialogs, this reaches every text field: each lays out its empty text in the
+    // default font the moment it is made, before it gets its own, and would otherwise load
+    // the desktop's face for nothing.
+    QFont font = arial();
+    font.setPointSizeF(QApplication::font().pointSizeF());
+    QApplication::setFont(font);
 }
 
 } // namespace ui
