@@ -157,6 +157,20 @@ void MainWindow::buildLabels()
         labels[static_cast<std::size_t>(look.number - 1)] = label;
     }
     label(19)->hide();
+    keepClockTicksSmall();
+}
+
+// The clock's numbers change every second, and each touches a neighbouring label by a pixel
+// row. Painting their own green and lying above those neighbours, they repaint alone; else
+// every tick would lay out the long sentence of Label1 again.
+void MainWindow::keepClockTicksSmall()
+{
+    for (int number : {11, 13}) {
+        QLabel* clock = label(number);
+        colour(clock, QPalette::Window, colours::green);
+        clock->setAutoFillBackground(true);
+        clock->raise();
+    }
 }
 
 void MainWindow::buildButtons()

@@ -45,6 +45,7 @@ class MainWindow : public QWidget
 
   private:
     void buildLabels();
+    void keepClockTicksSmall();
     void buildButtons();
     void buildGrid();
     void buildPictures();

@@ -75,6 +75,7 @@ class TestMainWindow : public QObject
     void tabWalksTheDesignedOrder();
     void tabSkipsTheHiddenStartButton();
     void clockCountsFromTheOpening();
+    void aTickRepaintsTheClockAlone();
 
     void startShowsTheFirstQuestion_data();
     void startShowsTheFirstQuestion();
@@ -194,6 +195,50 @@ void TestMainWindow::clockCountsFromTheOpening()
     QTRY_VERIFY_WITH_TIMEOUT(!firstReading.isEmpty(), 30000);
     QCOMPARE(firstReading, (QStringList{"0", "1"}));
     QCOMPARE(f.label(12)->text(), QStringLiteral(":"));
+}
+
+namespace
+{
+
+// Names the widgets painted after the clock's first tick seen, until asked.
+class TickPaints : public QObject
+{
+  public:
+    explicit TickPaints(QTimer* clock)
+    {
+        connect(clock, &QTimer::timeout, this, [this] { ticked = true; });
+        qApp->installEventFilter(this);
+    }
+    ~TickPaints() override { qApp->removeEventFilter(this); }
+
+    bool ticked = false;
+    std::set<QString> painted;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (ticked && event->type() == QEvent::Paint && watched->isWidgetType())
+            painted.insert(watched->objectName());
+        return false;
+    }
+};
+
+} // namespace
+
+void TestMainWindow::aTickRepaintsTheClockAlone()
+{
+    WindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QTest::qWait(50); // the first frame is painted
+
+    TickPaints watch(f.find<QTimer>("Timer1"));
+    QTRY_VERIFY_WITH_TIMEOUT(watch.painted.count("Label13"), 30000);
+    QTest::qWait(50);
+    // The minutes are painted too when the first tick writes "0" there. The labels and the
+    // window beneath the clock, and the caption that touches it, are left alone.
+    watch.painted.erase("Label11");
+    QCOMPARE(watch.painted, std::set<QString>{"Label13"});
 }
 
 void TestMainWindow::startShowsTheFirstQuestion_data()
