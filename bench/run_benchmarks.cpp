@@ -19,8 +19,9 @@ extern char** environ;
 namespace
 {
 
-constexpr int startupRuns = 25;
+constexpr int startupRuns = 51;
 constexpr int idleSeconds = 30;
+constexpr int idleRounds = 3;
 
 long long monotonicNs()
 {
@@ -100,19 +101,28 @@ long long cpuNs(pid_t pid)
     return ns;
 }
 
-// CPU milliseconds that a window uses while it sits open for idleSeconds, once started.
-double idleCpuMs(const std::vector<std::string>& command)
+// CPU milliseconds that each window uses while it sits open for idleSeconds, once started. The
+// windows sit side by side, so that whatever else the machine does in that time falls on all.
+std::vector<double> idleCpuMs(const std::vector<std::vector<std::string>>& commands)
 {
-    const Child child = spawn(command);
+    std::vector<Child> children;
+    for (const auto& command : commands)
+        children.push_back(spawn(command));
     sleep(3); // start-up is over well before this
-    const long long before = cpuNs(child.pid);
+    std::vector<long long> before;
+    for (const Child& child : children)
+        before.push_back(cpuNs(child.pid));
     sleep(idleSeconds);
-    const long long after = cpuNs(child.pid);
-    kill(child.pid, SIGTERM);
-    int status = 0;
-    waitpid(child.pid, &status, 0);
-    close(child.output);
-    return double(after - before) / 1e6;
+    std::vector<double> milliseconds;
+    for (std::size_t i = 0; i < children.size(); ++i)
+        milliseconds.push_back(double(cpuNs(children[i].pid) - before[i]) / 1e6);
+    for (const Child& child : children) {
+        kill(child.pid, SIGTERM);
+        int status = 0;
+        waitpid(child.pid, &status, 0);
+        close(child.output);
+    }
+    return milliseconds;
 }
 
 double median(std::vector<double> values)
@@ -150,11 +160,22 @@ int main(int argc, char* argv[])
     std::printf("  program   %7.1f MiB\n  baseline  %7.1f MiB\n  difference %6.1f MiB\n",
                 median(programMiB), median(baselineMiB), median(programMiB) - median(baselineMiB));
 
-    const double programIdle = idleCpuMs({program});
-    const double baselineIdle = idleCpuMs({baselineProbe, "--stay"});
-    std::printf("CPU time used in %d s of sitting idle, the program's clock running:\n",
-                idleSeconds);
-    std::printf("  program   %7.2f ms\n  baseline  %7.2f ms\n  ratio     %7.3f\n", programIdle,
-                baselineIdle, programIdle / baselineIdle);
+    std::vector<double> programIdle, baselineIdle, secondsIdle;
+    for (int round = 0; round < idleRounds; ++round) {
+        const std::vector<double> ms = idleCpuMs(
+            {{program}, {baselineProbe, "--stay"}, {baselineProbe, "--stay", "--seconds"}});
+        programIdle.push_back(ms[0]);
+        baselineIdle.push_back(ms[1]);
+        secondsIdle.push_back(ms[2]);
+    }
+    std::printf(
+        "CPU time used in %d s of sitting idle, the program's clock running, median of %d:\n",
+        idleSeconds, idleRounds);
+    std::printf("  program   %7.2f ms\n  baseline  %7.2f ms\n  ratio     %7.3f\n",
+                median(programIdle), median(baselineIdle),
+                median(programIdle) / median(baselineIdle));
+    // For scale: the same empty window showing the seconds in one label.
+    std::printf("  baseline showing seconds %7.2f ms, program / it %5.3f\n", median(secondsIdle),
+                median(programIdle) / median(secondsIdle));
     return 0;
 }

@@ -1,14 +1,17 @@
 // Starts a window as the program does and prints the monotonic clock, in nanoseconds, once its
 // first frame has been painted and pushed out; then ends, or with --stay keeps running. Built
 // twice: with the program's main window, and, as the baseline, with an empty window of the same
-// client size whose one-second timer does nothing.
+// client size whose one-second timer does nothing (or, with --stay --seconds, shows the seconds
+// in a label).
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <memory>
 
 #ifdef PROBE_MAIN_WINDOW
 #include "fonts.h"
@@ -66,7 +69,17 @@ int main(int argc, char* argv[])
     window.setWindowTitle(QStringLiteral("Baseline"));
     window.setGeometry(187, 55, 622, 546);
     // A clock that ticks and does nothing: the least any window with a running clock costs.
+    // With --seconds it also shows the seconds in a label, as any visible clock must.
     QTimer clock;
+    std::unique_ptr<QLabel> seconds;
+    if (argc > 2 && std::strcmp(argv[2], "--seconds") == 0) {
+        seconds = std::make_unique<QLabel>(&window);
+        seconds->setGeometry(336, 16, 57, 25);
+        QObject::connect(&clock, &QTimer::timeout, seconds.get(),
+                         [label = seconds.get(), count = 0]() mutable {
+                             label->setText(QString::number(++count % 60));
+                         });
+    }
     clock.start(1000);
 #endif
     window.show();
