@@ -39,8 +39,12 @@ void ProgramFonts::install()
     // Besides dialogs, this reaches every text field: each lays out its empty text in the
     // default font the moment it is made, before it gets its own, and would otherwise load
     // the desktop's face for nothing.
+    const QFont desktop = QApplication::font();
     QFont font = arial();
-    font.setPointSizeF(QApplication::font().pointSizeF());
+    if (desktop.pointSizeF() > 0)
+        font.setPointSizeF(desktop.pointSizeF());
+    else // a desktop may give its font in pixels
+        font.setPixelSize(desktop.pixelSize());
     QApplication::setFont(font);
 }
 

@@ -1,3 +1,4 @@
+#include "fonts.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -92,6 +93,9 @@ class TestMainWindow : public QObject
     void picturesDrawTheirFormulaInside();
     void enterAndEscapePressNothing();
     void closeBoxEndsTheProgram();
+
+    void defaultFontIsArialAtTheDesktopSize_data();
+    void defaultFontIsArialAtTheDesktopSize();
 };
 
 void TestMainWindow::opensAsDesigned()
@@ -429,6 +433,33 @@ void TestMainWindow::closeBoxEndsTheProgram()
     f.window->show();
     QVERIFY(f.window->close());
     QCOMPARE(f.endRequests, 1);
+}
+
+void TestMainWindow::defaultFontIsArialAtTheDesktopSize_data()
+{
+    QTest::addColumn<QFont>("desktop");
+    QFont points(QStringLiteral("DejaVu Sans"));
+    points.setPointSizeF(10.5);
+    QFont pixels(QStringLiteral("DejaVu Sans"));
+    pixels.setPixelSize(15);
+    QTest::newRow("desktop font in points") << points;
+    QTest::newRow("desktop font in pixels") << pixels;
+}
+
+// Dialogs such as the notice box take the application's default font.
+void TestMainWindow::defaultFontIsArialAtTheDesktopSize()
+{
+    QFETCH(QFont, desktop);
+    const QFont before = QApplication::font();
+    QApplication::setFont(desktop);
+    ui::ProgramFonts fonts;
+    fonts.install();
+    const QFont font = QApplication::font();
+    QApplication::setFont(before);
+
+    QCOMPARE(font.family(), ui::arial().family());
+    QCOMPARE(font.pointSizeF(), desktop.pointSizeF());
+    QCOMPARE(font.pixelSize(), desktop.pixelSize());
 }
 
 QTEST_MAIN(TestMainWindow)
