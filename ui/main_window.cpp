@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "cell_style.h"
 #include "checks.h"
 #include "colours.h"
 #include "fonts.h"
@@ -72,6 +73,7 @@ QLineEdit* makeTextField(QWidget* parent, int number, const layout::FieldLook& l
                          const core::TwipRect& place, const QString& accessibleName)
 {
     auto* field = new QLineEdit(parent);
+    field->setStyle(cellStyle());
     field->setObjectName(QStringLiteral("Text%1").arg(number));
     field->setAccessibleName(accessibleName);
     // The pupil may type or paste anything, of any length; nothing is filtered or cut.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace ui
+{
+
+// The application's style for the grid's text fields, with each field's panel drawn once for
+// each size, state and set of colours and then copied. Eighty fields share a dozen looks, and
+// the style draws each panel's rounded frame afresh with antialiased curves, which costs more
+// than all the rest of a field's painting.
+class CellStyle : public QProxyStyle
+{
+  public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+};
+
+// The one CellStyle that all text fields of the grid share; the application owns it.
+QStyle* cellStyle();
+
+} // namespace ui
