@@ -2,6 +2,8 @@
 #include "reference_contents.h"
 
 #include "colours.h"
+#include "main_window_layout.h"
+#include "twips.h"
 
 #include <QPainter>
 
@@ -13,33 +15,27 @@ namespace ui
 namespace
 {
 
-// The columns of the main window's table at their cell widths, neighbours sharing one pixel.
-constexpr std::array<int, 9> widths{33, 33, 33, 57, 65, 73, 89, 105, 89};
+// The main window's table at its own cell widths and places, from the drawing's left edge.
+using layout::GridIndex;
+using enum layout::GridIndex;
 constexpr int firstLeft = 2;
 constexpr int tableTop = 33;
 constexpr int rowHeight = 24;
 
-enum Column { A, B, C, D1, D2, D3, D4, D5, R };
-
-int leftOf(int column)
+const layout::GridColumn& gridColumn(GridIndex column)
 {
-    int left = firstLeft;
-    for (int c = 0; c < column; ++c)
-        left += widths[std::size_t(c)] - 1;
-    return left;
+    return layout::grid[static_cast<std::size_t>(column)];
 }
 
-QRect cellRect(int column, int row) // row 0 is the header row
+int leftOf(GridIndex column)
 {
-    return {leftOf(column), tableTop + rowHeight * row, widths[std::size_t(column)], rowHeight + 1};
+    return firstLeft + (gridColumn(column).left - layout::grid.front().left) / twipsPerPixel;
 }
 
-QFont arialPixels(int pixels, bool bold)
+QRect cellRect(GridIndex column, int row) // row 0 is the header row
 {
-    QFont font = arial();
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
+    return {leftOf(column), tableTop + rowHeight * row, gridColumn(column).width / twipsPerPixel,
+            rowHeight + 1};
 }
 
 // A text field's look: its ground inside a sunken border.
@@ -67,7 +63,7 @@ void paintHeaders(QPainter& painter)
     const QColor lightGreen(colours::lightGreen), green(colours::green);
     const QColor darkGreen(colours::darkGreen), white(colours::white);
     struct Header {
-        Column column;
+        GridIndex column;
         QColor ground;
         QColor ink;
         int pixels;
@@ -105,10 +101,10 @@ void paintRows(QPainter& painter)
     // Rows 1 to 4; the lower half stays empty.
     //                                      A B -B A*(-B) result
     const std::array<const char*, 4> filled{"00100", "01000", "10111", "11000"};
-    const std::array<Column, 5> columns{A, B, D1, D2, R};
+    const std::array<GridIndex, 5> columns{A, B, D1, D2, R};
     for (int row = 1; row <= 8; ++row) {
-        for (int column = A; column <= R; ++column)
-            sunkenCell(painter, cellRect(column, row), Qt::white);
+        for (std::size_t column = 0; column < layout::grid.size(); ++column)
+            sunkenCell(painter, cellRect(GridIndex(column), row), Qt::white);
         if (row > 4)
             continue;
         for (std::size_t i = 0; i < columns.size(); ++i) {
