@@ -23,6 +23,14 @@ QFont arial()
     return font;
 }
 
+QFont arialPixels(int pixels, bool bold)
+{
+    QFont font = arial();
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
 ProgramFonts::ProgramFonts()
 {
     try {

@@ -10,6 +10,8 @@ namespace ui
 // Every text of the program is Arial; fontconfig gives its metric twin Liberation Sans where
 // Arial itself is not installed.
 QFont arial();
+// Arial at a size in pixels, for the drawings that are laid out in pixels.
+QFont arialPixels(int pixels, bool bold = false);
 
 // The program's fonts from the first moment. Made before the QApplication, it reads the
 // desktop's font configuration on a helper thread while Qt connects to the display: reading it

@@ -25,13 +25,7 @@ const QColor signBlue(0, 0, 255);
 const QColor goldenBrown(184, 134, 11);
 const QColor shade(211, 211, 211);
 
-QFont sans(bool bold = false)
-{
-    QFont font = arial();
-    font.setPixelSize(13); // capitals about 9 to 10 pixels high
-    font.setBold(bold);
-    return font;
-}
+constexpr int textPixels = 13; // capitals about 9 to 10 pixels high
 
 // A line of text centred on `centre`, made of pieces that may differ in colour.
 struct Piece {
@@ -95,13 +89,13 @@ int truthTable(QPainter& painter, int column, const QStringList& titles,
         const QRect cell(x, top, widthOf(c), truthRowHeight);
         x += widthOf(c);
         painter.drawLine(x, top, x, top + rowCount * truthRowHeight);
-        painter.setFont(sans(true));
+        painter.setFont(arialPixels(textPixels, true));
         painter.setPen(titleBlue);
         if (titles[c].startsWith('~'))
             barredLetter(painter, cell, titles[c].mid(1));
         else
             painter.drawText(cell, Qt::AlignCenter, titles[c]);
-        painter.setFont(sans());
+        painter.setFont(arialPixels(textPixels));
         painter.setPen(Qt::black);
         for (int r = 0; r < rows.size(); ++r)
             painter.drawText(cell.translated(0, (r + 1) * truthRowHeight), Qt::AlignCenter,
@@ -115,7 +109,7 @@ int paragraph(QPainter& painter, int column, int top, const QString& text)
 {
     const int left = columnEdges[std::size_t(column)] + 8;
     const int width = columnEdges[std::size_t(column) + 1] - 8 - left;
-    QTextLayout layout(text, sans());
+    QTextLayout layout(text, arialPixels(textPixels));
     QTextOption option(Qt::AlignJustify);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -134,7 +128,7 @@ int paragraph(QPainter& painter, int column, int top, const QString& text)
 
 void diagramCaption(QPainter& painter, int column)
 {
-    painter.setFont(sans());
+    painter.setFont(arialPixels(textPixels));
     centredLines(painter, column, diagramCaptionTop,
                  {{{QStringLiteral("Диаграмма")}}, {{QStringLiteral("Эйлера-Венна")}}});
 }
@@ -170,7 +164,7 @@ void twoCircles(QPainter& painter, int column, Shaded shaded)
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(circles.a);
     painter.drawEllipse(circles.b);
-    painter.setFont(sans(true));
+    painter.setFont(arialPixels(textPixels, true));
     painter.drawText(circles.a.adjusted(8, 0, -40, 0), Qt::AlignCenter, QStringLiteral("A"));
     painter.drawText(circles.b.adjusted(40, 0, -8, 0), Qt::AlignCenter, QStringLiteral("B"));
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -190,7 +184,7 @@ void complementDiagram(QPainter& painter, int column, int)
     painter.setBrush(Qt::white);
     painter.drawEllipse(circle);
     painter.setBrush(Qt::NoBrush);
-    painter.setFont(sans(true));
+    painter.setFont(arialPixels(textPixels, true));
     painter.drawText(circle, Qt::AlignCenter, QStringLiteral("A"));
     barredLetter(painter, QRect(int(field.right()) - 30, int(field.bottom()) - 26, 24, 22),
                  QStringLiteral("A"));
@@ -273,7 +267,7 @@ void paintRules(QPainter& painter)
     painter.drawLine(tableLeft, bodyBottom, tableRight, bodyBottom);
     for (int x : columnEdges)
         painter.drawLine(x, headerTop, x, bodyBottom);
-    painter.setFont(sans());
+    painter.setFont(arialPixels(textPixels));
     centredLine(painter, (tableLeft + tableRight) / 2, titleTop + 1,
                 {{QStringLiteral("Основные логические операции")}});
 }
@@ -283,7 +277,7 @@ void paintOperations(QPainter& painter)
     paintRules(painter);
     for (int column = 0; column < 5; ++column) {
         const OperationColumn& c = operationColumns()[std::size_t(column)];
-        painter.setFont(sans());
+        painter.setFont(arialPixels(textPixels));
         centredLines(painter, column, headerTop + 2, c.header);
         const int below = truthTable(painter, column, c.titles, c.rows);
         c.below(painter, column, below);

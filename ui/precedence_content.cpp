@@ -12,8 +12,7 @@ namespace
 void paintPrecedence(QPainter& painter)
 {
     painter.fillRect(QRect(0, 0, 500, 78), QColor(168, 255, 170));
-    QFont font = arial();
-    font.setPixelSize(17); // capitals about 12 pixels high
+    QFont font = arialPixels(17); // capitals about 12 pixels high
     font.setItalic(true);
     painter.setFont(font);
     painter.setPen(QColor(0, 64, 0));
