@@ -60,6 +60,13 @@ void colour(QWidget* widget, QPalette::ColorRole role, QRgb rgb)
     widget->setPalette(palette);
 }
 
+// Makes a widget paint its own ground in that colour rather than let its parent's show through.
+void paintOwnGround(QWidget* widget, QRgb rgb)
+{
+    colour(widget, QPalette::Window, rgb);
+    widget->setAutoFillBackground(true);
+}
+
 // Text fields and buttons take the desktop's colours, not the window's green; their frames are
 // drawn from the window colour, which must therefore be set on them in so many words.
 void useDesktopColours(QWidget* widget)
@@ -114,8 +121,7 @@ MainWindow::MainWindow(Services given) : services(std::move(given))
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    colour(this, QPalette::Window, colours::green);
-    setAutoFillBackground(true);
+    paintOwnGround(this, colours::green);
     const int width = layout::client.width / twipsPerPixel;
     const int height = layout::client.height / twipsPerPixel;
     setGeometry(layout::screenLeft / twipsPerPixel, layout::screenTop / twipsPerPixel, width,
@@ -150,8 +156,7 @@ void MainWindow::buildLabels()
             const QRgb background = look.background == colours::standard
                                         ? QPalette().color(QPalette::Button).rgb()
                                         : look.background;
-            colour(label, QPalette::Window, background);
-            label->setAutoFillBackground(true);
+            paintOwnGround(label, background);
         }
         if (look.bordered)
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -168,10 +173,8 @@ void MainWindow::buildLabels()
 void MainWindow::keepClockTicksSmall()
 {
     for (int number : {11, 13}) {
-        QLabel* clock = label(number);
-        colour(clock, QPalette::Window, colours::green);
-        clock->setAutoFillBackground(true);
-        clock->raise();
+        paintOwnGround(label(number), colours::green);
+        label(number)->raise();
     }
 }
 
