@@ -7,6 +7,10 @@ int main(int argc, char* argv[])
 {
     ui::ProgramFonts fonts;
     QApplication app(argc, argv);
+    // The window class on X11 follows the application name, which would otherwise follow the
+    // name the program was started by; the menu entry expects this one.
+    QApplication::setApplicationName(QStringLiteral(PROGRAM_NAME));
+    QApplication::setDesktopFileName(QStringLiteral(DESKTOP_ID));
     fonts.install();
     ui::MainWindow window;
     window.show();

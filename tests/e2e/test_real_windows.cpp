@@ -2,9 +2,11 @@
 // watched from outside with the standard X11 tools.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -96,6 +98,25 @@ MotifDecorations motifDecorations(const QString& window)
     return {bool(decorations & 0x20), bool(decorations & 0x40)};
 }
 
+// The class half of WM_CLASS, which docks match against the menu entries' StartupWMClass.
+QString windowClass(const QString& window)
+{
+    const QRegularExpression lastQuoted(QStringLiteral("\"([^\"]*)\"$"));
+    return lastQuoted.match(xproperty(window, "WM_CLASS")).captured(1);
+}
+
+QString desktopEntryValue(const QString& key)
+{
+    QFile entry(qEnvironmentVariable("TRUTH_TABLES_DESKTOP_ENTRY"));
+    if (!entry.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString prefix = key + '=';
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size());
+    return {};
+}
+
 bool fixedSize(const QString& window)
 {
     const QString hints = xproperty(window, "WM_NORMAL_HINTS");
@@ -110,10 +131,10 @@ bool fixedSize(const QString& window)
 class Program
 {
   public:
-    Program()
+    explicit Program(const QString& path = qEnvironmentVariable("TRUTH_TABLES_PROGRAM"))
     {
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(qEnvironmentVariable("TRUTH_TABLES_PROGRAM"), {});
+        process.start(path, {});
         process.waitForStarted(patienceMs);
         mainWindow = waitForWindow(mainCaption);
     }
@@ -185,6 +206,8 @@ class TestRealWindows : public QObject
     void mainWindowAsDesigned();
     void referenceWindowsAsDesigned_data();
     void referenceWindowsAsDesigned();
+    void windowsNameTheirMenuEntry_data();
+    void windowsNameTheirMenuEntry();
     void exitBeforeStartEndsAtOnce();
     void closingTheMainWindowEndsEverything();
     void keyboardWalksTheDesignedOrder();
@@ -238,6 +261,37 @@ void TestRealWindows::referenceWindowsAsDesigned()
     program.click(::button(button));
     QThread::msleep(300);
     QCOMPARE(windowsNamed(caption), QStringList{window});
+}
+
+void TestRealWindows::windowsNameTheirMenuEntry_data()
+{
+    QTest::addColumn<bool>("startedThroughLink");
+    QTest::newRow("started by its own name") << false;
+    QTest::newRow("started through a link") << true;
+}
+
+// A dock finds the menu entry of a running window by the window's class, however the program
+// was started; the windows with a taskbar entry must all lead to it.
+void TestRealWindows::windowsNameTheirMenuEntry()
+{
+    QFETCH(bool, startedThroughLink);
+    QString path = qEnvironmentVariable("TRUTH_TABLES_PROGRAM");
+    QTemporaryDir folder;
+    if (startedThroughLink) {
+        const QString link = folder.filePath(QStringLiteral("tables"));
+        QVERIFY(QFile::link(path, link));
+        path = link;
+    }
+    const QString entryClass = desktopEntryValue(QStringLiteral("StartupWMClass"));
+    QVERIFY(!entryClass.isEmpty());
+
+    Program program(path);
+    QVERIFY(!program.mainWindow.isEmpty());
+    program.click(button(5));
+    const QString reference = waitForWindow(operationsCaption);
+    QVERIFY(!reference.isEmpty());
+    for (const QString& window : {program.mainWindow, reference})
+        QCOMPARE(windowClass(window), entryClass);
 }
 
 void TestRealWindows::exitBeforeStartEndsAtOnce()
