@@ -19,8 +19,7 @@ constexpr qreal sideMargin = 3;
 } // namespace
 
 FormulaPicture::FormulaPicture(const core::Expression& expression, QWidget* parent)
-    : QWidget(parent), formula(QString::fromUtf8(expression.formula.data(),
-                                                 static_cast<qsizetype>(expression.formula.size())))
+    : QWidget(parent), formula(QString::fromUtf8(expression.formula))
 {
     setObjectName(QStringLiteral("Image%1").arg(expression.id));
     setAccessibleName(formula);

@@ -8,7 +8,6 @@
 #include "main_window_layout.h"
 #include "notice_box.h"
 #include "program_icon.h"
-#include "qt_text.h"
 #include "test_flow.h"
 #include "twips.h"
 
@@ -96,7 +95,7 @@ QLineEdit* makeTextField(QWidget* parent, int number, const layout::FieldLook& l
 
 QString accessibleCellName(const layout::GridColumn& column, int row)
 {
-    const QString name = toQString(column.name);
+    const QString name = QString::fromUtf8(column.name);
     if (column.kind == layout::ColumnKind::Draft)
         return QStringLiteral("%1, строка %2").arg(name).arg(row);
     return name + QString::number(row);
@@ -145,7 +144,7 @@ MainWindow::MainWindow(Services given) : services(std::move(given))
 void MainWindow::buildLabels()
 {
     for (const layout::LabelLook& look : layout::labels) {
-        auto* label = new QLabel(toQString(look.caption), this);
+        auto* label = new QLabel(QString::fromUtf8(look.caption), this);
         label->setObjectName(QStringLiteral("Label%1").arg(look.number));
         label->setWordWrap(true);
         label->setAlignment(alignmentOf(look.align) | Qt::AlignTop);
@@ -181,7 +180,7 @@ void MainWindow::keepClockTicksSmall()
 void MainWindow::buildButtons()
 {
     for (const layout::ButtonLook& look : layout::buttons) {
-        auto* button = new QPushButton(toQString(look.caption), this);
+        auto* button = new QPushButton(QString::fromUtf8(look.caption), this);
         button->setObjectName(QStringLiteral("Command%1").arg(look.number));
         button->setFont(fontOf(look.font));
         useDesktopColours(button);
@@ -200,7 +199,7 @@ void MainWindow::buildGrid()
             QLineEdit* header =
                 makeTextField(this, number, layout::headerLook(column.kind),
                               {column.left, layout::headerTop, column.width, layout::cellHeight},
-                              QStringLiteral("Заголовок ") + toQString(column.name));
+                              QStringLiteral("Заголовок ") + QString::fromUtf8(column.name));
             texts[static_cast<std::size_t>(number - 1)] = header;
         }
         for (int row = 1; row <= core::rowCount; ++row) {
@@ -296,7 +295,7 @@ void MainWindow::exit()
         services.endProgram();
         return;
     case core::ExitOutcome::Kind::ShowGrade:
-        showGrade(toQString(outcome.gradeCaption));
+        showGrade(QString::fromUtf8(outcome.gradeCaption));
         return;
     }
 }
@@ -313,7 +312,7 @@ void MainWindow::check()
     case core::CheckOutcome::Kind::AlreadyGraded:
         return;
     case core::CheckOutcome::Kind::Graded:
-        label(2)->setText(toQString(outcome.verdict));
+        label(2)->setText(QString::fromUtf8(outcome.verdict));
         label(19)->show();
         label(19)->setText(QString::fromStdString(outcome.echo));
         label(4)->setText(QString::number(outcome.errorCount));
@@ -330,7 +329,7 @@ void MainWindow::checkDraft()
         notify(*outcome.notice);
         return;
     }
-    label(17)->setText(toQString(outcome.verdict));
+    label(17)->setText(QString::fromUtf8(outcome.verdict));
 }
 
 void MainWindow::tick()
@@ -344,7 +343,7 @@ void MainWindow::showQuestion()
 {
     const core::ExpressionId id = state.currentExpression();
     if (id != 0)
-        text(3)->setText(toQString(core::headerTextOfC(id)));
+        text(3)->setText(QString::fromUtf8(core::headerTextOfC(id)));
     for (int k = 1; k <= core::expressionCount; ++k)
         pictures[static_cast<std::size_t>(k - 1)]->setVisible(k == id);
 }
@@ -393,7 +392,7 @@ core::Column MainWindow::column(layout::GridIndex index) const
 
 void MainWindow::notify(core::Notice notice)
 {
-    services.notice(toQString(core::noticeText(notice)));
+    services.notice(QString::fromUtf8(core::noticeText(notice)));
 }
 
 } // namespace ui

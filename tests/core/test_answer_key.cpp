@@ -9,12 +9,6 @@ using namespace core;
 namespace
 {
 
-QString formulaOf(ExpressionId id)
-{
-    const std::string_view f = expression(id).formula;
-    return QString::fromUtf8(f.data(), qsizetype(f.size()));
-}
-
 // The expected marks of one graded column, row 1 first, as the key gives them.
 std::string keyMarks(ExpressionId id, GradedColumn column)
 {
@@ -54,7 +48,7 @@ class TestAnswerKey : public QObject
 void TestAnswerKey::keyEqualsAnIndependentEvaluation()
 {
     for (const Expression& e : questionBank()) {
-        const QString result = formula_reader::resultOf(formulaOf(e.id));
+        const QString result = formula_reader::resultOf(QString::fromUtf8(e.formula));
         const bool three = e.argumentCount == 3;
         const std::string pad = three ? "" : "____";
         QCOMPARE(QString::fromStdString(keyMarks(e.id, GradedColumn::R)),

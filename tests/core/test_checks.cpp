@@ -28,11 +28,6 @@ TestState asking(ExpressionId id, int questionNo = 3, bool graded = false, int e
     return state;
 }
 
-QString qs(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 } // namespace
 
 class TestChecks : public QObject
@@ -72,8 +67,8 @@ void TestChecks::gradedAnswers_data()
     const std::string megabyte(1 << 20, '1');
     AnswerCells huge = answer(A2, B2, C2, "0010____");
     huge.r[4] = megabyte;
-    QTest::newRow("a megabyte in R5")
-        << asking(1) << huge << "Ошибка" << 2 << "Был дан ответ: 0010" + qs(megabyte);
+    QTest::newRow("a megabyte in R5") << asking(1) << huge << "Ошибка" << 2
+                                      << "Был дан ответ: 0010" + QString::fromUtf8(megabyte);
     AnswerCells rtl = answer(A2, B2, C2, "0010____");
     rtl.r[0] = "\u202e0";
     QTest::newRow("right-to-left mark")
@@ -91,7 +86,7 @@ void TestChecks::gradedAnswers()
     TestState state = before;
     const CheckOutcome outcome = decideCheck(state, cells);
     QCOMPARE(outcome.kind, CheckOutcome::Kind::Graded);
-    QCOMPARE(qs(outcome.verdict), verdict);
+    QCOMPARE(QString::fromUtf8(outcome.verdict), verdict);
     QCOMPARE(outcome.errorCount, errorCount);
     QCOMPARE(state.errorCount, errorCount);
     QCOMPARE(QString::fromStdString(outcome.echo), echo);
@@ -132,7 +127,7 @@ void TestChecks::refusedOrAlreadyGraded()
     const CheckOutcome outcome = decideCheck(state, cells);
     QCOMPARE(outcome.kind, kind);
     if (kind == CheckOutcome::Kind::Refused)
-        QCOMPARE(qs(noticeText(outcome.notice)), notice);
+        QCOMPARE(QString::fromUtf8(noticeText(outcome.notice)), notice);
     // Nothing changes: not the counts, not the question.
     QCOMPARE(state.gradedCount, before.gradedCount);
     QCOMPARE(state.errorCount, before.errorCount);

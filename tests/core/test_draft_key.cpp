@@ -12,11 +12,6 @@ Q_DECLARE_METATYPE(core::DraftCells)
 namespace
 {
 
-QString qs(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 // The compared values of draft column Dn, row 1 first: digits, '_' for "must be empty",
 // '.' for "not compared".
 QString keyMarks(ExpressionId id, int column)
@@ -24,7 +19,9 @@ QString keyMarks(ExpressionId id, int column)
     QString marks;
     for (int row = 1; row <= rowCount; ++row) {
         const auto v = expectedDraftValue(id, column, row);
-        marks += !v ? QStringLiteral(".") : v->empty() ? QStringLiteral("_") : qs(*v);
+        marks += !v           ? QStringLiteral(".")
+                 : v->empty() ? QStringLiteral("_")
+                              : QString::fromUtf8(*v);
     }
     return marks;
 }
@@ -66,7 +63,7 @@ void TestDraftKey::keyFollowsTheOrderOfOperations()
 {
     for (const Expression& e : questionBank()) {
         const QList<formula_reader::Operation> operations =
-            formula_reader::operationsOf(qs(e.formula));
+            formula_reader::operationsOf(QString::fromUtf8(e.formula));
         QCOMPARE(draftColumnsUsed(e.id), int(operations.size()));
         for (int n = 1; n <= draftColumnCount; ++n) {
             if (n > operations.size()) {
@@ -74,7 +71,7 @@ void TestDraftKey::keyFollowsTheOrderOfOperations()
                 continue;
             }
             const auto& op = operations[n - 1];
-            QCOMPARE(qs(draftOperation(e.id, n)), op.text);
+            QCOMPARE(QString::fromUtf8(draftOperation(e.id, n)), op.text);
             // Two-argument drafts: rows 1 to 4, and row 5 of D1 must stay empty.
             const QString expected = e.argumentCount == 3 ? op.values
                                      : n == 1             ? op.values + "_..."
@@ -131,7 +128,7 @@ void TestDraftKey::drafts()
     QFETCH(bool, matches);
     QCOMPARE(draftMatches(id, cells), matches);
     const TestState state = asking(id);
-    QCOMPARE(qs(decideCheckDraft(state, cells).verdict),
+    QCOMPARE(QString::fromUtf8(decideCheckDraft(state, cells).verdict),
              matches ? QStringLiteral("Верно") : QStringLiteral("Ошибка"));
 }
 

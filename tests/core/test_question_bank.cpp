@@ -10,7 +10,7 @@ namespace
 
 QString formulaOf(const Expression& e)
 {
-    return QString::fromUtf8(e.formula.data(), static_cast<qsizetype>(e.formula.size()));
+    return QString::fromUtf8(e.formula);
 }
 
 } // namespace

@@ -15,11 +15,6 @@ using namespace core;
 namespace
 {
 
-QString qs(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 // What each expression asks for, worked out by the tests' own formula reader.
 struct Expected {
     int arguments;
@@ -32,8 +27,8 @@ std::vector<Expected> expectations()
     std::vector<Expected> all(expressionCount + 1);
     for (const Expression& e : questionBank()) {
         Expected& x = all[std::size_t(e.id)];
-        const auto operations = formula_reader::operationsOf(qs(e.formula));
-        x.arguments = qs(e.formula).contains('C') ? 3 : 2;
+        const auto operations = formula_reader::operationsOf(QString::fromUtf8(e.formula));
+        x.arguments = QString::fromUtf8(e.formula).contains('C') ? 3 : 2;
         const std::string pad = x.arguments == 3 ? "" : "____";
         x.graded = x.arguments == 3
                        ? std::array<std::string, 4>{"00001111", "00110011", "01010101", ""}
@@ -189,7 +184,7 @@ void TestRandomFlow::play(Op op, Run& run)
             m.errors += right ? 0 : 1;
             rightAnswers += right ? 1 : 0;
             QCOMPARE(outcome.kind, CheckOutcome::Kind::Graded);
-            QCOMPARE(qs(outcome.verdict),
+            QCOMPARE(QString::fromUtf8(outcome.verdict),
                      right ? QStringLiteral("Правильно") : QStringLiteral("Ошибка"));
             QCOMPARE(outcome.errorCount, m.errors);
             QVERIFY(outcome.echo == echo);
@@ -215,7 +210,8 @@ void TestRandomFlow::play(Op op, Run& run)
             right = right && run.draft[0][4].empty(); // row 5 of D1 must stay empty
         rightDrafts += right ? 1 : 0;
         QVERIFY(!outcome.notice);
-        QCOMPARE(qs(outcome.verdict), right ? QStringLiteral("Верно") : QStringLiteral("Ошибка"));
+        QCOMPARE(QString::fromUtf8(outcome.verdict),
+                 right ? QStringLiteral("Верно") : QStringLiteral("Ошибка"));
         break;
     }
     case Op::Exit: {
@@ -233,7 +229,8 @@ void TestRandomFlow::play(Op op, Run& run)
                               : 100 * right >= 66 * m.question ? 4
                               : 100 * right >= 50 * m.question ? 3
                                                                : 2;
-            QCOMPARE(qs(outcome.gradeCaption), QStringLiteral("Ваша оценка: %1").arg(grade));
+            QCOMPARE(QString::fromUtf8(outcome.gradeCaption),
+                     QStringLiteral("Ваша оценка: %1").arg(grade));
             m.gradeShown = true;
             ++gradesShown;
         }

@@ -225,8 +225,7 @@ void TestTestFlow::grade()
     QFETCH(int, questions);
     QFETCH(int, errors);
     QFETCH(QString, caption);
-    const std::string_view text = gradeCaption(questions, errors);
-    QCOMPARE(QString::fromUtf8(text.data(), qsizetype(text.size())), caption);
+    QCOMPARE(QString::fromUtf8(gradeCaption(questions, errors)), caption);
 }
 
 void TestTestFlow::clock_data()
