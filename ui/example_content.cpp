@@ -15,6 +15,8 @@ namespace ui
 namespace
 {
 
+constexpr QSize drawingSize(574, 252);
+
 // The main window's table at its own cell widths and places, from the drawing's left edge.
 using layout::GridIndex;
 using enum layout::GridIndex;
@@ -119,7 +121,7 @@ void paintRows(QPainter& painter)
 
 void paintExample(QPainter& painter)
 {
-    painter.fillRect(QRect(0, 0, 574, 252), QColor(colours::green));
+    painter.fillRect(QRect(QPoint(0, 0), drawingSize), QColor(colours::green));
     captionBox(painter, QRect(leftOf(A), 1, leftOf(D1) - leftOf(A) + 1, 22),
                QStringLiteral("Аргументы"));
     captionBox(painter, QRect(leftOf(D1), 1, leftOf(R) - leftOf(D1) + 1, 22),
@@ -130,6 +132,6 @@ void paintExample(QPainter& painter)
 
 } // namespace
 
-const ReferenceContent exampleContent{{574, 252}, paintExample};
+const ReferenceContent exampleContent{drawingSize, paintExample};
 
 } // namespace ui

@@ -13,6 +13,7 @@ namespace ui
 namespace
 {
 
+constexpr QSize drawingSize(813, 322);
 constexpr int tableLeft = 6, tableRight = 805;
 constexpr std::array<int, 6> columnEdges{tableLeft, 167, 332, 494, 657, tableRight};
 constexpr int titleTop = 5, headerTop = 22, bodyTop = 74, bodyBottom = 317;
@@ -258,7 +259,7 @@ const std::array<OperationColumn, 5>& operationColumns()
 
 void paintRules(QPainter& painter)
 {
-    painter.fillRect(QRect(0, 0, 813, 322), Qt::white);
+    painter.fillRect(QRect(QPoint(0, 0), drawingSize), Qt::white);
     painter.setPen(QColor(192, 192, 192));
     painter.drawRect(tableLeft, titleTop, tableRight - tableLeft, headerTop - titleTop);
     painter.setPen(Qt::black);
@@ -286,6 +287,6 @@ void paintOperations(QPainter& painter)
 
 } // namespace
 
-const ReferenceContent operationsContent{{813, 322}, paintOperations};
+const ReferenceContent operationsContent{drawingSize, paintOperations};
 
 } // namespace ui

@@ -9,9 +9,11 @@ namespace ui
 namespace
 {
 
+constexpr QSize drawingSize(500, 78);
+
 void paintPrecedence(QPainter& painter)
 {
-    painter.fillRect(QRect(0, 0, 500, 78), QColor(168, 255, 170));
+    painter.fillRect(QRect(QPoint(0, 0), drawingSize), QColor(168, 255, 170));
     QFont font = arialPixels(17); // capitals about 12 pixels high
     font.setItalic(true);
     painter.setFont(font);
@@ -22,11 +24,11 @@ void paintPrecedence(QPainter& painter)
         QStringLiteral("дизъюнкция, импликация, эквиваленция"),
     };
     for (int i = 0; i < lines.size(); ++i)
-        painter.drawText(QRect(0, 4 + 23 * i, 500, 23), Qt::AlignCenter, lines[i]);
+        painter.drawText(QRect(0, 4 + 23 * i, drawingSize.width(), 23), Qt::AlignCenter, lines[i]);
 }
 
 } // namespace
 
-const ReferenceContent precedenceContent{{500, 78}, paintPrecedence};
+const ReferenceContent precedenceContent{drawingSize, paintPrecedence};
 
 } // namespace ui
