@@ -2,6 +2,7 @@
 
 #include "ids_in_order.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace core
@@ -106,10 +107,9 @@ std::string_view expectedValue(ExpressionId id, GradedColumn column, int row)
 
 bool answerMatches(ExpressionId id, const AnswerCells& cells)
 {
-    return columnMatches(keyColumn(id, GradedColumn::A), cells.a) &&
-           columnMatches(keyColumn(id, GradedColumn::B), cells.b) &&
-           columnMatches(keyColumn(id, GradedColumn::C), cells.c) &&
-           columnMatches(keyColumn(id, GradedColumn::R), cells.r);
+    return std::ranges::all_of(gradedColumns, [id, &cells](GradedColumn column) {
+        return columnMatches(keyColumn(id, column), cells[column]);
+    });
 }
 
 } // namespace core

@@ -8,8 +8,6 @@
 namespace core
 {
 
-enum class GradedColumn { A, B, C, R };
-
 // The text that a graded cell must hold: "0", "1" or "" (empty). Row is 1 to 8.
 [[nodiscard]] std::string_view expectedValue(ExpressionId id, GradedColumn column, int row);
 

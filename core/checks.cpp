@@ -13,14 +13,14 @@ namespace
 
 bool allEmpty(const Column& column)
 {
-    return std::all_of(column.begin(), column.end(),
-                       [](const std::string& t) { return t.empty(); });
+    return std::ranges::all_of(column, [](const std::string& text) { return text.empty(); });
 }
 
 // A lone blank in any graded cell already counts as an answer.
 bool noAnswerGiven(const AnswerCells& cells)
 {
-    return allEmpty(cells.a) && allEmpty(cells.b) && allEmpty(cells.c) && allEmpty(cells.r);
+    return std::ranges::all_of(gradedColumns,
+                               [&cells](GradedColumn column) { return allEmpty(cells[column]); });
 }
 
 std::string echoOf(const Column& result)

@@ -26,11 +26,6 @@ AnswerCells keyAnswer(ExpressionId id)
                   keyMarks(id, GradedColumn::C), keyMarks(id, GradedColumn::R));
 }
 
-Column& columnOf(AnswerCells& cells, int index)
-{
-    return index == 0 ? cells.a : index == 1 ? cells.b : index == 2 ? cells.c : cells.r;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(core::AnswerCells)
@@ -68,17 +63,17 @@ void TestAnswerKey::everyGradedCellIsCompared()
     const std::vector<std::string> spoilers{"", "0", "1", " ", "1 ", "01"};
     for (const Expression& e : questionBank()) {
         QVERIFY(answerMatches(e.id, keyAnswer(e.id)));
-        for (int c = 0; c < 4; ++c) {
+        for (GradedColumn column : gradedColumns) {
             for (std::size_t row = 0; row < rowCount; ++row) {
                 for (const std::string& spoiler : spoilers) {
                     AnswerCells cells = keyAnswer(e.id);
-                    if (columnOf(cells, c)[row] == spoiler)
+                    if (cells[column][row] == spoiler)
                         continue;
-                    columnOf(cells, c)[row] = spoiler;
+                    cells[column][row] = spoiler;
                     QVERIFY2(!answerMatches(e.id, cells),
                              qPrintable(QStringLiteral("id %1 column %2 row %3 '%4'")
                                             .arg(e.id)
-                                            .arg(c)
+                                            .arg(int(column))
                                             .arg(row + 1)
                                             .arg(QString::fromStdString(spoiler))));
                 }

@@ -158,8 +158,8 @@ void TestRandomFlow::play(Op op, Run& run)
             return;
         const CheckOutcome outcome = decideCheck(s, run.answer);
         bool empty = true;
-        for (const Column* c : {&run.answer.a, &run.answer.b, &run.answer.c, &run.answer.r})
-            for (const std::string& t : *c)
+        for (GradedColumn c : gradedColumns)
+            for (const std::string& t : run.answer[c])
                 empty = empty && t.empty();
         if (!m.started) {
             QCOMPARE(outcome.kind, CheckOutcome::Kind::Refused);
@@ -173,10 +173,9 @@ void TestRandomFlow::play(Op op, Run& run)
             const Expected& x = expected[std::size_t(m.current)];
             bool right = true;
             std::string echo = "Был дан ответ: ";
-            const Column* columns[] = {&run.answer.a, &run.answer.b, &run.answer.c, &run.answer.r};
-            for (int c = 0; c < 4; ++c)
+            for (GradedColumn c : gradedColumns)
                 for (int row = 0; row < 8; ++row)
-                    right = right && (*columns[c])[std::size_t(row)] ==
+                    right = right && run.answer[c][std::size_t(row)] ==
                                          cellOf(x.graded[std::size_t(c)], row);
             for (const std::string& t : run.answer.r)
                 echo += t;
@@ -251,8 +250,7 @@ void TestRandomFlow::play(Op op, Run& run)
         std::string text = randomText(run, column, row);
         largestText = std::max<long long>(largestText, qsizetype(text.size()));
         if (column < 4) {
-            Column* columns[] = {&run.answer.a, &run.answer.b, &run.answer.c, &run.answer.r};
-            (*columns[column])[std::size_t(row)] = std::move(text);
+            run.answer[GradedColumn(column)][std::size_t(row)] = std::move(text);
         } else {
             run.draft[std::size_t(column - 4)][std::size_t(row)] = std::move(text);
         }
@@ -262,10 +260,9 @@ void TestRandomFlow::play(Op op, Run& run)
         if (m.current == 0)
             return;
         const Expected& x = expected[std::size_t(m.current)];
-        Column* columns[] = {&run.answer.a, &run.answer.b, &run.answer.c, &run.answer.r};
-        for (int c = 0; c < 4; ++c)
+        for (GradedColumn c : gradedColumns)
             for (int row = 0; row < 8; ++row)
-                (*columns[c])[std::size_t(row)] = cellOf(x.graded[std::size_t(c)], row);
+                run.answer[c][std::size_t(row)] = cellOf(x.graded[std::size_t(c)], row);
         break;
     }
     case Op::TypeRightDraft: {
