@@ -35,20 +35,19 @@ std::string echoOf(const Column& result)
 
 CheckOutcome decideCheck(TestState& state, const AnswerCells& cells)
 {
-    using Kind = CheckOutcome::Kind;
     if (!state.underWay())
-        return {.kind = Kind::Refused, .notice = Notice::PressStart};
+        return {.refusal = Notice::PressStart};
     // Emptiness comes before the once-only rule: emptied cells are refused even after grading.
     if (noAnswerGiven(cells))
-        return {.kind = Kind::Refused, .notice = Notice::EnterAnswer};
+        return {.refusal = Notice::EnterAnswer};
     if (state.currentGraded())
-        return {.kind = Kind::AlreadyGraded};
+        return {};
     state.gradedCount = state.questionNo;
 
     const bool right = answerMatches(state.currentExpression(), cells);
     if (!right)
         ++state.errorCount;
-    return {.kind = Kind::Graded,
+    return {.graded = true,
             .verdict = right ? "Правильно" : "Ошибка",
             .errorCount = state.errorCount,
             .echo = echoOf(cells.r)};
@@ -57,7 +56,7 @@ CheckOutcome decideCheck(TestState& state, const AnswerCells& cells)
 DraftOutcome decideCheckDraft(const TestState& state, const DraftCells& cells)
 {
     if (!state.underWay())
-        return {.notice = Notice::PressStart};
+        return {.refusal = Notice::PressStart};
     return {.verdict = draftMatches(state.currentExpression(), cells) ? "Верно" : "Ошибка"};
 }
 

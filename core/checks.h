@@ -4,7 +4,6 @@
 #include "notice.h"
 #include "test_state.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,20 +11,23 @@ namespace core
 {
 
 struct CheckOutcome {
-    enum class Kind { Refused, AlreadyGraded, Graded };
-    Kind kind;
-    Notice notice = Notice::PressStart; // when refused
-    std::string_view verdict{};         // "Правильно" or "Ошибка", when graded
-    int errorCount = 0;                 // when graded
-    std::string echo{}; // "Был дан ответ: " and R1 to R8 as written, when graded
+    Refusal refusal{};
+    bool graded = false;        // not when the question was graded before: the verdict stands
+    std::string_view verdict{}; // "Правильно" or "Ошибка", when graded
+    int errorCount = 0;         // when graded
+    std::string echo{};         // "Был дан ответ: " and R1 to R8 as written, when graded
+
+    bool operator==(const CheckOutcome&) const = default;
 };
 
 // Grades the current question once, from the 32 graded cells as they stand.
 [[nodiscard]] CheckOutcome decideCheck(TestState& state, const AnswerCells& cells);
 
 struct DraftOutcome {
-    std::optional<Notice> notice{};
+    Refusal refusal{};
     std::string_view verdict{}; // "Верно" or "Ошибка", when not refused
+
+    bool operator==(const DraftOutcome&) const = default;
 };
 
 // Tells whether the draft columns of the current expression are right; changes nothing.

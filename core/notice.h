@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace core
@@ -7,6 +8,9 @@ namespace core
 
 // The refusals that the notice box shows.
 enum class Notice { PressStart, PressCheck, EnterAnswer };
+
+// Every decision may refuse, giving the notice that says why.
+using Refusal = std::optional<Notice>;
 
 // Each text ends in four blanks, as the pupil has always seen it.
 [[nodiscard]] constexpr std::string_view noticeText(Notice notice)

@@ -29,13 +29,13 @@ void drawQuestionOrder(TestState& state, const UniformSource& random)
 NextOutcome decideNext(TestState& state)
 {
     if (!state.underWay())
-        return {.notice = Notice::PressStart};
+        return {.refusal = Notice::PressStart};
     // The last question has no next one: once it is graded, a keyboard press of the (moved-away)
     // Next button leaves everything as it is, the verdict included.
     if (state.questionNo == expressionCount && state.currentGraded())
         return {};
     if (!state.currentGraded())
-        return {.notice = Notice::PressCheck, .verdictsCleared = true};
+        return {.refusal = Notice::PressCheck, .verdictsCleared = true};
     ++state.questionNo;
     return {.verdictsCleared = true,
             .advanced = true,
@@ -44,15 +44,14 @@ NextOutcome decideNext(TestState& state)
 
 ExitOutcome decideExit(TestState& state)
 {
-    using Kind = ExitOutcome::Kind;
     if (!state.currentGraded())
-        return {Kind::Refused, {}};
+        return {.refusal = Notice::PressCheck};
     if (state.questionNo < 2)
-        return {Kind::EndProgram, {}};
+        return {.endsProgram = true};
     ++state.exitPresses;
     if (state.exitPresses > 1)
-        return {Kind::EndProgram, {}};
-    return {Kind::ShowGrade, gradeCaption(state.questionNo, state.errorCount)};
+        return {.endsProgram = true};
+    return {.gradeCaption = gradeCaption(state.questionNo, state.errorCount)};
 }
 
 std::string_view gradeCaption(int questionNo, int errorCount)

@@ -4,7 +4,6 @@
 #include "test_state.h"
 #include "uniform_source.h"
 
-#include <optional>
 #include <string_view>
 
 namespace core
@@ -16,17 +15,22 @@ void beginTest(TestState& state);
 void drawQuestionOrder(TestState& state, const UniformSource& random);
 
 struct NextOutcome {
-    std::optional<Notice> notice{};
-    bool verdictsCleared = false; // Start button hidden, verdicts emptied, answer echo hidden
+    Refusal refusal{};
+    bool verdictsCleared = false; // Start button hidden, verdicts emptied, answer echo hidden;
+                                  // before the refusal is shown, if there is one
     bool advanced = false;        // the question number grew: empty the table, show the question
     bool reachedLast = false;     // question 30: move Next out of the window and Check beside it
+
+    bool operator==(const NextOutcome&) const = default;
 };
 [[nodiscard]] NextOutcome decideNext(TestState& state);
 
 struct ExitOutcome {
-    enum class Kind { Refused, EndProgram, ShowGrade };
-    Kind kind;
-    std::string_view gradeCaption; // when the grade is shown
+    Refusal refusal{};
+    bool endsProgram = false;
+    std::string_view gradeCaption{}; // shown in the task line when neither refused nor ending
+
+    bool operator==(const ExitOutcome&) const = default;
 };
 [[nodiscard]] ExitOutcome decideExit(TestState& state);
 
@@ -36,6 +40,8 @@ struct ExitOutcome {
 struct ClockReading {
     int minutes; // not carried into hours: an hour reads 60 : 0
     int seconds;
+
+    bool operator==(const ClockReading&) const = default;
 };
 [[nodiscard]] ClockReading tick(TestState& state);
 

@@ -31,6 +31,8 @@ struct TestState {
             return 0;
         return questionOrder[static_cast<std::size_t>(questionNo - 1)];
     }
+
+    bool operator==(const TestState&) const = default;
 };
 
 } // namespace core

@@ -269,11 +269,7 @@ void MainWindow::next()
     const core::NextOutcome outcome = core::decideNext(state);
     if (outcome.verdictsCleared)
         clearVerdicts();
-    if (outcome.notice) {
-        notify(*outcome.notice);
-        return;
-    }
-    if (!outcome.advanced)
+    if (refused(outcome.refusal) || !outcome.advanced)
         return;
     label(6)->setText(QString::number(state.questionNo));
     if (outcome.reachedLast) {
@@ -287,17 +283,12 @@ void MainWindow::next()
 void MainWindow::exit()
 {
     const core::ExitOutcome outcome = core::decideExit(state);
-    switch (outcome.kind) {
-    case core::ExitOutcome::Kind::Refused:
-        notify(core::Notice::PressCheck);
+    if (refused(outcome.refusal))
         return;
-    case core::ExitOutcome::Kind::EndProgram:
+    if (outcome.endsProgram)
         services.endProgram();
-        return;
-    case core::ExitOutcome::Kind::ShowGrade:
+    else
         showGrade(QString::fromUtf8(outcome.gradeCaption));
-        return;
-    }
 }
 
 void MainWindow::check()
@@ -305,19 +296,12 @@ void MainWindow::check()
     using enum layout::GridIndex;
     const core::AnswerCells cells{column(A), column(B), column(C), column(R)};
     const core::CheckOutcome outcome = core::decideCheck(state, cells);
-    switch (outcome.kind) {
-    case core::CheckOutcome::Kind::Refused:
-        notify(outcome.notice);
+    if (refused(outcome.refusal) || !outcome.graded)
         return;
-    case core::CheckOutcome::Kind::AlreadyGraded:
-        return;
-    case core::CheckOutcome::Kind::Graded:
-        label(2)->setText(QString::fromUtf8(outcome.verdict));
-        label(19)->show();
-        label(19)->setText(QString::fromStdString(outcome.echo));
-        label(4)->setText(QString::number(outcome.errorCount));
-        return;
-    }
+    label(2)->setText(QString::fromUtf8(outcome.verdict));
+    label(19)->show();
+    label(19)->setText(QString::fromStdString(outcome.echo));
+    label(4)->setText(QString::number(outcome.errorCount));
 }
 
 void MainWindow::checkDraft()
@@ -325,10 +309,8 @@ void MainWindow::checkDraft()
     using enum layout::GridIndex;
     const core::DraftCells cells{column(D1), column(D2), column(D3), column(D4), column(D5)};
     const core::DraftOutcome outcome = core::decideCheckDraft(state, cells);
-    if (outcome.notice) {
-        notify(*outcome.notice);
+    if (refused(outcome.refusal))
         return;
-    }
     label(17)->setText(QString::fromUtf8(outcome.verdict));
 }
 
@@ -390,9 +372,12 @@ core::Column MainWindow::column(layout::GridIndex index) const
     return cells;
 }
 
-void MainWindow::notify(core::Notice notice)
+// Shows the notice of a refusal; says whether there was one.
+bool MainWindow::refused(const core::Refusal& refusal) const
 {
-    services.notice(QString::fromUtf8(core::noticeText(notice)));
+    if (refusal)
+        services.notice(QString::fromUtf8(core::noticeText(*refusal)));
+    return refusal.has_value();
 }
 
 } // namespace ui

@@ -64,7 +64,7 @@ class MainWindow : public QWidget
     void clearVerdicts();
     void emptyTable();
     void showGrade(const QString& caption);
-    void notify(core::Notice notice);
+    [[nodiscard]] bool refused(const core::Refusal& refusal) const;
     [[nodiscard]] core::Column column(layout::GridIndex index) const;
 
     QLineEdit* text(int number) const { return texts[static_cast<std::size_t>(number - 1)]; }

@@ -1,4 +1,5 @@
 #include "answer_key.h"
+#include "argument_columns.h"
 #include "cells_from.h"
 #include "formula_reader.h"
 
@@ -48,9 +49,10 @@ void TestAnswerKey::keyEqualsAnIndependentEvaluation()
         const std::string pad = three ? "" : "____";
         QCOMPARE(QString::fromStdString(keyMarks(e.id, GradedColumn::R)),
                  result + QString::fromStdString(pad));
-        QCOMPARE(keyMarks(e.id, GradedColumn::A), three ? "00001111" : "0011____");
-        QCOMPARE(keyMarks(e.id, GradedColumn::B), three ? "00110011" : "0101____");
-        QCOMPARE(keyMarks(e.id, GradedColumn::C), three ? "01010101" : "________");
+        const auto [a, b, c] = argumentColumns(e.argumentCount);
+        QCOMPARE(keyMarks(e.id, GradedColumn::A), a);
+        QCOMPARE(keyMarks(e.id, GradedColumn::B), b);
+        QCOMPARE(keyMarks(e.id, GradedColumn::C), c);
     }
     // Precedence: 10 reads (A∧¬B)∨C and 11 reads A∨(B∧¬C).
     QCOMPARE(keyMarks(10, GradedColumn::R), "01011101");
@@ -88,8 +90,6 @@ void TestAnswerKey::answers_data()
     QTest::addColumn<AnswerCells>("cells");
     QTest::addColumn<bool>("matches");
 
-    const std::string A3 = "00001111", B3 = "00110011", C3 = "01010101";
-    const std::string A2 = "0011____", B2 = "0101____", C2 = "________";
     QTest::newRow("17 right") << 17 << answer(A3, B3, C3, "00101010") << true;
     QTest::newRow("17 rows 2 and 3 swapped")
         << 17 << answer("00001111", "01010011", "00110101", "01001010") << false;

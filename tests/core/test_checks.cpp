@@ -1,31 +1,20 @@
+#include "argument_columns.h"
 #include "cells_from.h"
 #include "checks.h"
+#include "test_states.h"
 
 #include <QTest>
 
 using namespace core;
 Q_DECLARE_METATYPE(core::AnswerCells)
-Q_DECLARE_METATYPE(core::CheckOutcome::Kind)
 
 namespace
 {
 
-const std::string A3 = "00001111", B3 = "00110011", C3 = "01010101";
-const std::string A2 = "0011____", B2 = "0101____", C2 = "________";
-
-// Question `questionNo` of a test under way, asking expression `id`.
-TestState asking(ExpressionId id, int questionNo = 3, bool graded = false, int errorCount = 1)
+// Question 3 of a test with one error so far, asking expression `id`.
+TestState askingThird(ExpressionId id, bool graded = false)
 {
-    TestState state;
-    state.startMarker = TestState::startedMarker;
-    for (int k = 0; k < expressionCount; ++k)
-        state.questionOrder[std::size_t(k)] = std::uint8_t(k + 1);
-    std::swap(state.questionOrder[std::size_t(questionNo - 1)],
-              state.questionOrder[std::size_t(id - 1)]);
-    state.questionNo = questionNo;
-    state.gradedCount = graded ? questionNo : questionNo - 1;
-    state.errorCount = errorCount;
-    return state;
+    return asking(id, 3, graded, 1);
 }
 
 } // namespace
@@ -51,28 +40,28 @@ void TestChecks::gradedAnswers_data()
     QTest::newRow("17 right, no earlier error")
         << asking(17, 1, false, 0) << answer(A3, B3, C3, "00101010") << "Правильно" << 0
         << "Был дан ответ: 00101010";
-    QTest::newRow("1 right echoes four digits")
-        << asking(1) << answer(A2, B2, C2, "0010____") << "Правильно" << 1 << "Был дан ответ: 0010";
+    QTest::newRow("1 right echoes four digits") << askingThird(1) << answer(A2, B2, C2, "0010____")
+                                                << "Правильно" << 1 << "Был дан ответ: 0010";
     QTest::newRow("three wrong cells count one error")
-        << asking(17) << answer("10001111", B3, C3, "00101011") << "Ошибка" << 2
+        << askingThird(17) << answer("10001111", B3, C3, "00101011") << "Ошибка" << 2
         << "Был дан ответ: 00101011";
-    QTest::newRow("gaps in R join up")
-        << asking(5) << answer(A2, B2, C2, "1_01____") << "Ошибка" << 2 << "Был дан ответ: 101";
+    QTest::newRow("gaps in R join up") << askingThird(5) << answer(A2, B2, C2, "1_01____")
+                                       << "Ошибка" << 2 << "Был дан ответ: 101";
     QTest::newRow("a lone blank is an answer")
-        << asking(5) << answer("_", "_", " ", "_") << "Ошибка" << 2 << "Был дан ответ: ";
+        << askingThird(5) << answer("_", "_", " ", "_") << "Ошибка" << 2 << "Был дан ответ: ";
     AnswerCells trailing = answer(A3, B3, C3, "00101010");
     trailing.r[7] = "0 ";
     QTest::newRow("trailing blank echoed as written")
-        << asking(17) << trailing << "Ошибка" << 2 << "Был дан ответ: 00101010 ";
+        << askingThird(17) << trailing << "Ошибка" << 2 << "Был дан ответ: 00101010 ";
     const std::string megabyte(1 << 20, '1');
     AnswerCells huge = answer(A2, B2, C2, "0010____");
     huge.r[4] = megabyte;
-    QTest::newRow("a megabyte in R5") << asking(1) << huge << "Ошибка" << 2
+    QTest::newRow("a megabyte in R5") << askingThird(1) << huge << "Ошибка" << 2
                                       << "Был дан ответ: 0010" + QString::fromUtf8(megabyte);
     AnswerCells rtl = answer(A2, B2, C2, "0010____");
     rtl.r[0] = "\u202e0";
     QTest::newRow("right-to-left mark")
-        << asking(1) << rtl << "Ошибка" << 2 << "Был дан ответ: \u202e0010";
+        << askingThird(1) << rtl << "Ошибка" << 2 << "Был дан ответ: \u202e0010";
 }
 
 void TestChecks::gradedAnswers()
@@ -85,53 +74,46 @@ void TestChecks::gradedAnswers()
 
     TestState state = before;
     const CheckOutcome outcome = decideCheck(state, cells);
-    QCOMPARE(outcome.kind, CheckOutcome::Kind::Graded);
+    QCOMPARE(outcome.refusal, Refusal{});
+    QVERIFY(outcome.graded);
     QCOMPARE(QString::fromUtf8(outcome.verdict), verdict);
     QCOMPARE(outcome.errorCount, errorCount);
-    QCOMPARE(state.errorCount, errorCount);
     QCOMPARE(QString::fromStdString(outcome.echo), echo);
-    QCOMPARE(state.gradedCount, state.questionNo);
-    QCOMPARE(state.questionNo, before.questionNo);
-    QCOMPARE(state.questionOrder, before.questionOrder);
+    // Grading moves the graded count and the errors alone.
+    TestState expected = before;
+    expected.gradedCount = before.questionNo;
+    expected.errorCount = errorCount;
+    QCOMPARE(state, expected);
 }
 
 void TestChecks::refusedOrAlreadyGraded_data()
 {
-    using Kind = CheckOutcome::Kind;
     QTest::addColumn<TestState>("before");
     QTest::addColumn<AnswerCells>("cells");
-    QTest::addColumn<Kind>("kind");
-    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("notice"); // empty: graded before, not refused
 
     const AnswerCells right17 = answer(A3, B3, C3, "00101010");
     const AnswerCells empty = answer("", "", "", "");
-    QTest::newRow("before Start") << TestState{} << right17 << Kind::Refused
-                                  << "Нажмите кнопку НАЧАТЬ ТЕСТ    ";
-    QTest::newRow("nothing written") << asking(17) << empty << Kind::Refused << "Введите ответ    ";
-    QTest::newRow("graded, then corrected")
-        << asking(17, 3, true) << right17 << Kind::AlreadyGraded << "";
-    QTest::newRow("graded, then spoiled")
-        << asking(17, 3, true) << answer(A3, B3, C3, "1") << Kind::AlreadyGraded << "";
+    QTest::newRow("before Start") << TestState{} << right17 << "Нажмите кнопку НАЧАТЬ ТЕСТ    ";
+    QTest::newRow("nothing written") << askingThird(17) << empty << "Введите ответ    ";
+    QTest::newRow("graded, then corrected") << askingThird(17, true) << right17 << "";
+    QTest::newRow("graded, then spoiled") << askingThird(17, true) << answer(A3, B3, C3, "1") << "";
     QTest::newRow("graded, then emptied: emptiness comes first")
-        << asking(17, 3, true) << empty << Kind::Refused << "Введите ответ    ";
+        << askingThird(17, true) << empty << "Введите ответ    ";
 }
 
 void TestChecks::refusedOrAlreadyGraded()
 {
     QFETCH(TestState, before);
     QFETCH(AnswerCells, cells);
-    QFETCH(CheckOutcome::Kind, kind);
     QFETCH(QString, notice);
 
     TestState state = before;
     const CheckOutcome outcome = decideCheck(state, cells);
-    QCOMPARE(outcome.kind, kind);
-    if (kind == CheckOutcome::Kind::Refused)
-        QCOMPARE(QString::fromUtf8(noticeText(outcome.notice)), notice);
-    // Nothing changes: not the counts, not the question.
-    QCOMPARE(state.gradedCount, before.gradedCount);
-    QCOMPARE(state.errorCount, before.errorCount);
-    QCOMPARE(state.questionNo, before.questionNo);
+    QCOMPARE(outcome.refusal ? QString::fromUtf8(noticeText(*outcome.refusal)) : QString(), notice);
+    QVERIFY(!outcome.graded);
+    QVERIFY(outcome.verdict.empty() && outcome.echo.empty());
+    QCOMPARE(state, before); // nothing changes
 }
 
 QTEST_GUILESS_MAIN(TestChecks)

@@ -3,6 +3,7 @@
 #include "checks.h"
 #include "draft_key.h"
 #include "formula_reader.h"
+#include "test_states.h"
 
 #include <QTest>
 
@@ -36,15 +37,6 @@ DraftCells draft(const std::vector<std::string>& columns)
         cells[i] = column(marks);
     }
     return cells;
-}
-
-TestState asking(ExpressionId id)
-{
-    TestState state;
-    state.startMarker = TestState::startedMarker;
-    state.questionOrder[0] = std::uint8_t(id);
-    state.questionNo = 1;
-    return state;
 }
 
 } // namespace
@@ -127,7 +119,7 @@ void TestDraftKey::drafts()
     QFETCH(DraftCells, cells);
     QFETCH(bool, matches);
     QCOMPARE(draftMatches(id, cells), matches);
-    const TestState state = asking(id);
+    const TestState state = asking(id, 1);
     QCOMPARE(QString::fromUtf8(decideCheckDraft(state, cells).verdict),
              matches ? QStringLiteral("Верно") : QStringLiteral("Ошибка"));
 }
@@ -135,7 +127,7 @@ void TestDraftKey::drafts()
 void TestDraftKey::refusedBeforeStart()
 {
     const DraftOutcome refused = decideCheckDraft(TestState{}, draft({"1010", "0010"}));
-    QCOMPARE(refused.notice, std::optional<Notice>(Notice::PressStart));
+    QCOMPARE(refused.refusal, Refusal(Notice::PressStart));
     QVERIFY(refused.verdict.empty());
 }
 

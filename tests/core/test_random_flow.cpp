@@ -1,9 +1,11 @@
 // Random sequences of operations played on the core against a small model of the test, written
 // here from the flow's state table. Set TRUTH_TABLES_SEED to replay a run.
 #include "adversarial_texts.h"
+#include "argument_columns.h"
 #include "checks.h"
 #include "formula_reader.h"
 #include "test_flow.h"
+#include "test_seed.h"
 
 #include <QTest>
 
@@ -30,10 +32,8 @@ std::vector<Expected> expectations()
         const auto operations = formula_reader::operationsOf(QString::fromUtf8(e.formula));
         x.arguments = QString::fromUtf8(e.formula).contains('C') ? 3 : 2;
         const std::string pad = x.arguments == 3 ? "" : "____";
-        x.graded = x.arguments == 3
-                       ? std::array<std::string, 4>{"00001111", "00110011", "01010101", ""}
-                       : std::array<std::string, 4>{"0011____", "0101____", "________", ""};
-        x.graded[3] = operations.last().values.toStdString() + pad;
+        const auto [a, b, c] = argumentColumns(x.arguments);
+        x.graded = {a, b, c, operations.last().values.toStdString() + pad};
         for (const auto& op : operations)
             x.draft.push_back(op.values.toStdString());
     }
@@ -45,7 +45,60 @@ std::string cellOf(const std::string& marks, int row)
     return marks[std::size_t(row)] == '_' ? std::string() : std::string(1, marks[std::size_t(row)]);
 }
 
-// The model: the flow's states, numbers and rules, kept apart from the core.
+bool noAnswer(const AnswerCells& answer)
+{
+    bool empty = true;
+    for (GradedColumn c : gradedColumns)
+        for (const std::string& t : answer[c])
+            empty = empty && t.empty();
+    return empty;
+}
+
+bool rightAnswer(const AnswerCells& answer, const Expected& x)
+{
+    bool right = true;
+    for (GradedColumn c : gradedColumns)
+        for (int row = 0; row < 8; ++row)
+            right = right && answer[c][std::size_t(row)] == cellOf(x.graded[std::size_t(c)], row);
+    return right;
+}
+
+bool rightDraft(const DraftCells& draft, const Expected& x)
+{
+    bool right = true;
+    for (std::size_t n = 0; n < x.draft.size(); ++n) {
+        const int rows = x.arguments == 3 ? 8 : 4;
+        for (int row = 0; row < rows; ++row)
+            right = right && draft[n][std::size_t(row)] == cellOf(x.draft[n], row);
+    }
+    if (x.arguments == 2)
+        right = right && draft[0][4].empty(); // row 5 of D1 must stay empty
+    return right;
+}
+
+std::string echoOf(const Column& result)
+{
+    std::string echo = "Был дан ответ: ";
+    for (const std::string& t : result)
+        echo += t;
+    return echo;
+}
+
+// The grade table in whole numbers: 100 × right ≥ 83 × asked, and so on.
+std::string_view gradeFor(int asked, int errors)
+{
+    const int right = asked - errors;
+    if (100 * right >= 83 * asked)
+        return "Ваша оценка: 5";
+    if (100 * right >= 66 * asked)
+        return "Ваша оценка: 4";
+    if (100 * right >= 50 * asked)
+        return "Ваша оценка: 3";
+    return "Ваша оценка: 2";
+}
+
+// The model: the flow's states, numbers and rules, kept apart from the core. Each operation
+// moves the model on and says what the core must answer to it.
 struct Model {
     bool started = false;
     int question = 0;
@@ -55,6 +108,70 @@ struct Model {
     bool ended = false;
     int seconds = 0;
     int current = 0; // the expression asked now, read off the core's drawn order
+
+    // Start presses Next, which takes the test to question 1.
+    NextOutcome start()
+    {
+        started = true;
+        question = 1;
+        graded = false;
+        return {.verdictsCleared = true, .advanced = true};
+    }
+
+    NextOutcome next()
+    {
+        if (!started)
+            return {.refusal = Notice::PressStart};
+        if (question == 30 && graded)
+            return {};
+        if (!graded)
+            return {.refusal = Notice::PressCheck, .verdictsCleared = true};
+        ++question;
+        graded = false;
+        return {.verdictsCleared = true, .advanced = true, .reachedLast = question == 30};
+    }
+
+    CheckOutcome check(const AnswerCells& answer, const Expected& x)
+    {
+        if (!started)
+            return {.refusal = Notice::PressStart};
+        if (noAnswer(answer))
+            return {.refusal = Notice::EnterAnswer};
+        if (graded)
+            return {};
+        const bool right = rightAnswer(answer, x);
+        graded = true;
+        errors += right ? 0 : 1;
+        return {.graded = true,
+                .verdict = right ? "Правильно" : "Ошибка",
+                .errorCount = errors,
+                .echo = echoOf(answer.r)};
+    }
+
+    [[nodiscard]] DraftOutcome checkDraft(const DraftCells& draft, const Expected& x) const
+    {
+        if (!started)
+            return {.refusal = Notice::PressStart};
+        return {.verdict = rightDraft(draft, x) ? "Верно" : "Ошибка"};
+    }
+
+    ExitOutcome exit()
+    {
+        if (started && !graded)
+            return {.refusal = Notice::PressCheck};
+        if (question < 2 || gradeShown) {
+            ended = true;
+            return {.endsProgram = true};
+        }
+        gradeShown = true;
+        return {.gradeCaption = gradeFor(question, errors)};
+    }
+
+    ClockReading tick()
+    {
+        ++seconds;
+        return {seconds / 60, seconds % 60};
+    }
 };
 
 struct Run {
@@ -63,6 +180,12 @@ struct Run {
     AnswerCells answer;
     DraftCells draft;
     std::set<int> asked;
+
+    void emptyTable()
+    {
+        answer = AnswerCells{};
+        draft = DraftCells{};
+    }
 };
 
 enum class Op { Start, Next, Check, CheckDraft, Exit, Tick, Type, TypeRightAnswer, TypeRightDraft };
@@ -77,6 +200,8 @@ class TestRandomFlow : public QObject
 
   private:
     void play(Op op, Run& run);
+    void type(Run& run);
+    void typeRight(Op op, Run& run);
     void checkInvariants(const Run& run);
     std::string randomText(const Run& run, int column, int row);
 
@@ -109,172 +234,60 @@ std::string TestRandomFlow::randomText(const Run& run, int column, int row)
     }
 }
 
+// Each press and each tick is held against what the model expects of it. Start's button is gone
+// once pressed; the grade hides Next and both checks, and stops the clock.
 void TestRandomFlow::play(Op op, Run& run)
 {
     Model& m = run.model;
     TestState& s = run.state;
-    const auto clearTable = [&run] {
-        run.answer = AnswerCells{};
-        run.draft = DraftCells{};
-    };
+    const Expected& x = expected[std::size_t(m.current)];
+    const bool goneWithTheGrade =
+        op == Op::Next || op == Op::Check || op == Op::CheckDraft || op == Op::Tick;
+    if ((op == Op::Start && m.started) || (goneWithTheGrade && m.gradeShown))
+        return;
     switch (op) {
-    case Op::Start: {
-        if (m.started)
-            return; // its button is gone for good
+    case Op::Start:
         beginTest(s);
-        const NextOutcome nested = decideNext(s);
-        QVERIFY(!nested.notice && nested.advanced && nested.verdictsCleared);
+        QCOMPARE(decideNext(s), m.start());
         drawQuestionOrder(s, seededUniformSource(random()));
-        clearTable();
-        m.started = true;
-        m.question = 1;
-        m.graded = false;
+        run.emptyTable();
         break;
-    }
     case Op::Next: {
-        if (m.gradeShown)
-            return; // hidden with the grade
-        const NextOutcome outcome = decideNext(s);
-        if (!m.started) {
-            QCOMPARE(outcome.notice, std::optional<Notice>(Notice::PressStart));
-            QVERIFY(!outcome.verdictsCleared);
-        } else if (m.question == 30 && m.graded) {
-            QVERIFY(!outcome.notice && !outcome.advanced && !outcome.verdictsCleared);
-        } else if (!m.graded) {
-            QCOMPARE(outcome.notice, std::optional<Notice>(Notice::PressCheck));
-            QVERIFY(outcome.verdictsCleared && !outcome.advanced);
-        } else {
-            QVERIFY(!outcome.notice && outcome.advanced && outcome.verdictsCleared);
-            ++m.question;
-            m.graded = false;
-            QCOMPARE(outcome.reachedLast, m.question == 30);
-            lastQuestions += outcome.reachedLast ? 1 : 0;
-            clearTable();
-        }
+        const NextOutcome next = m.next();
+        QCOMPARE(decideNext(s), next);
+        if (next.advanced)
+            run.emptyTable();
+        lastQuestions += next.reachedLast ? 1 : 0;
         break;
     }
     case Op::Check: {
-        if (m.gradeShown)
-            return;
-        const CheckOutcome outcome = decideCheck(s, run.answer);
-        bool empty = true;
-        for (GradedColumn c : gradedColumns)
-            for (const std::string& t : run.answer[c])
-                empty = empty && t.empty();
-        if (!m.started) {
-            QCOMPARE(outcome.kind, CheckOutcome::Kind::Refused);
-            QCOMPARE(outcome.notice, Notice::PressStart);
-        } else if (empty) {
-            QCOMPARE(outcome.kind, CheckOutcome::Kind::Refused);
-            QCOMPARE(outcome.notice, Notice::EnterAnswer);
-        } else if (m.graded) {
-            QCOMPARE(outcome.kind, CheckOutcome::Kind::AlreadyGraded);
-        } else {
-            const Expected& x = expected[std::size_t(m.current)];
-            bool right = true;
-            std::string echo = "Был дан ответ: ";
-            for (GradedColumn c : gradedColumns)
-                for (int row = 0; row < 8; ++row)
-                    right = right && run.answer[c][std::size_t(row)] ==
-                                         cellOf(x.graded[std::size_t(c)], row);
-            for (const std::string& t : run.answer.r)
-                echo += t;
-            m.graded = true;
-            m.errors += right ? 0 : 1;
-            rightAnswers += right ? 1 : 0;
-            QCOMPARE(outcome.kind, CheckOutcome::Kind::Graded);
-            QCOMPARE(QString::fromUtf8(outcome.verdict),
-                     right ? QStringLiteral("Правильно") : QStringLiteral("Ошибка"));
-            QCOMPARE(outcome.errorCount, m.errors);
-            QVERIFY(outcome.echo == echo);
-        }
+        const CheckOutcome check = m.check(run.answer, x);
+        QCOMPARE(decideCheck(s, run.answer), check);
+        rightAnswers += check.verdict == "Правильно" ? 1 : 0;
         break;
     }
     case Op::CheckDraft: {
-        if (m.gradeShown)
-            return;
-        const DraftOutcome outcome = decideCheckDraft(s, run.draft);
-        if (!m.started) {
-            QCOMPARE(outcome.notice, std::optional<Notice>(Notice::PressStart));
-            break;
-        }
-        const Expected& x = expected[std::size_t(m.current)];
-        bool right = true;
-        for (std::size_t n = 0; n < x.draft.size(); ++n) {
-            const int rows = x.arguments == 3 ? 8 : 4;
-            for (int row = 0; row < rows; ++row)
-                right = right && run.draft[n][std::size_t(row)] == cellOf(x.draft[n], row);
-        }
-        if (x.arguments == 2)
-            right = right && run.draft[0][4].empty(); // row 5 of D1 must stay empty
-        rightDrafts += right ? 1 : 0;
-        QVERIFY(!outcome.notice);
-        QCOMPARE(QString::fromUtf8(outcome.verdict),
-                 right ? QStringLiteral("Верно") : QStringLiteral("Ошибка"));
+        const DraftOutcome draft = m.checkDraft(run.draft, x);
+        QCOMPARE(decideCheckDraft(s, run.draft), draft);
+        rightDrafts += draft.verdict == "Верно" ? 1 : 0;
         break;
     }
     case Op::Exit: {
-        const ExitOutcome outcome = decideExit(s);
-        if (m.started && !m.graded) {
-            QCOMPARE(outcome.kind, ExitOutcome::Kind::Refused);
-        } else if (m.question < 2 || m.gradeShown) {
-            QCOMPARE(outcome.kind, ExitOutcome::Kind::EndProgram);
-            m.ended = true;
-        } else {
-            QCOMPARE(outcome.kind, ExitOutcome::Kind::ShowGrade);
-            // The grade table in whole numbers: 100 × right ≥ 83 × asked, and so on.
-            const int right = m.question - m.errors;
-            const int grade = 100 * right >= 83 * m.question   ? 5
-                              : 100 * right >= 66 * m.question ? 4
-                              : 100 * right >= 50 * m.question ? 3
-                                                               : 2;
-            QCOMPARE(QString::fromUtf8(outcome.gradeCaption),
-                     QStringLiteral("Ваша оценка: %1").arg(grade));
-            m.gradeShown = true;
-            ++gradesShown;
-        }
+        const ExitOutcome exit = m.exit();
+        QCOMPARE(decideExit(s), exit);
+        gradesShown += exit.gradeCaption.empty() ? 0 : 1;
         break;
     }
-    case Op::Tick: {
-        if (m.gradeShown)
-            return; // the clock has stopped
-        const ClockReading reading = tick(s);
-        ++m.seconds;
-        QCOMPARE(reading.minutes * 60 + reading.seconds, m.seconds);
-        QVERIFY(reading.seconds >= 0 && reading.seconds < 60);
+    case Op::Tick:
+        QCOMPARE(tick(s), m.tick());
         break;
-    }
-    case Op::Type: {
-        const int column = int(random() % 9); // A, B, C, R, D1 to D5
-        const int row = int(random() % 8);
-        std::string text = randomText(run, column, row);
-        largestText = std::max<long long>(largestText, qsizetype(text.size()));
-        if (column < 4) {
-            run.answer[GradedColumn(column)][std::size_t(row)] = std::move(text);
-        } else {
-            run.draft[std::size_t(column - 4)][std::size_t(row)] = std::move(text);
-        }
+    case Op::Type:
+        type(run);
         break;
-    }
-    case Op::TypeRightAnswer: {
-        if (m.current == 0)
-            return;
-        const Expected& x = expected[std::size_t(m.current)];
-        for (GradedColumn c : gradedColumns)
-            for (int row = 0; row < 8; ++row)
-                run.answer[c][std::size_t(row)] = cellOf(x.graded[std::size_t(c)], row);
+    case Op::TypeRightAnswer:
+    case Op::TypeRightDraft:
+        typeRight(op, run);
         break;
-    }
-    case Op::TypeRightDraft: {
-        if (m.current == 0)
-            return;
-        const Expected& x = expected[std::size_t(m.current)];
-        run.draft = DraftCells{};
-        for (std::size_t n = 0; n < x.draft.size(); ++n)
-            for (int row = 0; row < int(x.draft[n].size()); ++row)
-                run.draft[n][std::size_t(row)] = cellOf(x.draft[n], row);
-        break;
-    }
     }
     if (m.started) {
         const int current = s.currentExpression();
@@ -283,6 +296,37 @@ void TestRandomFlow::play(Op op, Run& run)
             m.current = current;
         }
     }
+}
+
+// Any text into any cell: A, B, C, R, D1 to D5.
+void TestRandomFlow::type(Run& run)
+{
+    const int column = int(random() % 9);
+    const int row = int(random() % 8);
+    std::string text = randomText(run, column, row);
+    largestText = std::max<long long>(largestText, qsizetype(text.size()));
+    if (column < 4)
+        run.answer[GradedColumn(column)][std::size_t(row)] = std::move(text);
+    else
+        run.draft[std::size_t(column - 4)][std::size_t(row)] = std::move(text);
+}
+
+// The right answer, or the right draft, to the question asked now.
+void TestRandomFlow::typeRight(Op op, Run& run)
+{
+    if (run.model.current == 0)
+        return;
+    const Expected& x = expected[std::size_t(run.model.current)];
+    if (op == Op::TypeRightAnswer) {
+        for (GradedColumn c : gradedColumns)
+            for (int row = 0; row < 8; ++row)
+                run.answer[c][std::size_t(row)] = cellOf(x.graded[std::size_t(c)], row);
+        return;
+    }
+    run.draft = DraftCells{};
+    for (std::size_t n = 0; n < x.draft.size(); ++n)
+        for (int row = 0; row < int(x.draft[n].size()); ++row)
+            run.draft[n][std::size_t(row)] = cellOf(x.draft[n], row);
 }
 
 void TestRandomFlow::checkInvariants(const Run& run)
@@ -303,10 +347,7 @@ void TestRandomFlow::checkInvariants(const Run& run)
 
 void TestRandomFlow::randomOperationsFollowTheModel()
 {
-    const QByteArray given = qgetenv("TRUTH_TABLES_SEED");
-    const std::uint64_t seed = given.isEmpty() ? std::random_device{}() : given.toULongLong();
-    qInfo("seed %llu (set TRUTH_TABLES_SEED to replay)", static_cast<unsigned long long>(seed));
-    random.seed(seed);
+    random.seed(testSeed());
 
     // Weights: Check and Next often enough to walk whole tests, typing most of all.
     const std::vector<std::pair<Op, int>> weights{

@@ -1,4 +1,6 @@
+#include "scripted_source.h"
 #include "test_flow.h"
+#include "test_states.h"
 
 #include <QTest>
 
@@ -7,34 +9,9 @@
 #include <vector>
 
 using namespace core;
-Q_DECLARE_METATYPE(core::ExitOutcome::Kind)
 
 namespace
 {
-
-// A test under way at question `questionNo`, graded or not, asking the expressions in id order.
-TestState underWayAt(int questionNo, bool graded, int errorCount = 0)
-{
-    TestState state;
-    state.startMarker = TestState::startedMarker;
-    std::iota(state.questionOrder.begin(), state.questionOrder.end(), 1);
-    state.questionNo = questionNo;
-    state.gradedCount = graded ? questionNo : questionNo - 1;
-    state.errorCount = errorCount;
-    return state;
-}
-
-// A source that hands out the given numbers in turn.
-UniformSource scripted(std::vector<double> numbers)
-{
-    return [numbers = std::move(numbers), i = std::size_t{0}]() mutable { return numbers.at(i++); };
-}
-
-// The number in [0, 1) that draws `id`.
-double drawing(int id)
-{
-    return (id - 0.5) / expressionCount;
-}
 
 bool isPermutation(const TestState& state)
 {
@@ -118,7 +95,7 @@ void TestTestFlow::uniformSourceStaysBelowOne()
 void TestTestFlow::next_data()
 {
     QTest::addColumn<TestState>("before");
-    QTest::addColumn<int>("notice"); // -1: none
+    QTest::addColumn<int>("refusal"); // -1: none
     QTest::addColumn<bool>("verdictsCleared");
     QTest::addColumn<bool>("reachedLast");
     QTest::addColumn<int>("questionNoAfter");
@@ -140,22 +117,21 @@ void TestTestFlow::next_data()
 void TestTestFlow::next()
 {
     QFETCH(TestState, before);
-    QFETCH(int, notice);
+    QFETCH(int, refusal);
     QFETCH(bool, verdictsCleared);
     QFETCH(bool, reachedLast);
     QFETCH(int, questionNoAfter);
 
     TestState state = before;
     const NextOutcome outcome = decideNext(state);
-    QCOMPARE(outcome.notice ? int(*outcome.notice) : -1, notice);
+    QCOMPARE(outcome.refusal ? int(*outcome.refusal) : -1, refusal);
     QCOMPARE(outcome.verdictsCleared, verdictsCleared);
     QCOMPARE(outcome.advanced, questionNoAfter != before.questionNo);
     QCOMPARE(outcome.reachedLast, reachedLast);
-    QCOMPARE(state.questionNo, questionNoAfter);
     // Next moves nothing but the question number.
-    QCOMPARE(state.gradedCount, before.gradedCount);
-    QCOMPARE(state.errorCount, before.errorCount);
-    QCOMPARE(state.questionOrder, before.questionOrder);
+    TestState expected = before;
+    expected.questionNo = questionNoAfter;
+    QCOMPARE(state, expected);
 }
 
 void TestTestFlow::nextNeverPassesTheLastQuestion()
@@ -172,32 +148,38 @@ void TestTestFlow::nextNeverPassesTheLastQuestion()
 
 void TestTestFlow::exit_data()
 {
-    using Kind = ExitOutcome::Kind;
     QTest::addColumn<TestState>("before");
-    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("refusal"); // -1: none
+    QTest::addColumn<bool>("endsProgram");
     QTest::addColumn<int>("exitPressesAfter");
 
-    QTest::newRow("before Start ends at once") << TestState{} << Kind::EndProgram << 0;
-    QTest::newRow("question 1 not graded") << underWayAt(1, false) << Kind::Refused << 0;
-    QTest::newRow("question 1 graded ends") << underWayAt(1, true) << Kind::EndProgram << 0;
-    QTest::newRow("question 2 not graded") << underWayAt(2, false) << Kind::Refused << 0;
-    QTest::newRow("question 2 graded shows grade") << underWayAt(2, true) << Kind::ShowGrade << 1;
+    const int none = -1, pressCheck = int(Notice::PressCheck);
+    QTest::newRow("before Start ends at once") << TestState{} << none << true << 0;
+    QTest::newRow("question 1 not graded") << underWayAt(1, false) << pressCheck << false << 0;
+    QTest::newRow("question 1 graded ends") << underWayAt(1, true) << none << true << 0;
+    QTest::newRow("question 2 not graded") << underWayAt(2, false) << pressCheck << false << 0;
+    QTest::newRow("question 2 graded shows grade") << underWayAt(2, true) << none << false << 1;
     TestState graded = underWayAt(7, true);
     graded.exitPresses = 1;
-    QTest::newRow("second Exit ends") << graded << Kind::EndProgram << 2;
+    QTest::newRow("second Exit ends") << graded << none << true << 2;
 }
 
 void TestTestFlow::exit()
 {
     QFETCH(TestState, before);
-    QFETCH(ExitOutcome::Kind, kind);
+    QFETCH(int, refusal);
+    QFETCH(bool, endsProgram);
     QFETCH(int, exitPressesAfter);
 
     TestState state = before;
     const ExitOutcome outcome = decideExit(state);
-    QCOMPARE(outcome.kind, kind);
-    QCOMPARE(state.exitPresses, exitPressesAfter);
-    QCOMPARE(outcome.gradeCaption.empty(), kind != ExitOutcome::Kind::ShowGrade);
+    QCOMPARE(outcome.refusal ? int(*outcome.refusal) : -1, refusal);
+    QCOMPARE(outcome.endsProgram, endsProgram);
+    QCOMPARE(outcome.gradeCaption.empty(), refusal != -1 || endsProgram);
+    // Exit moves nothing but the count of its presses.
+    TestState expected = before;
+    expected.exitPresses = exitPressesAfter;
+    QCOMPARE(state, expected);
 }
 
 void TestTestFlow::grade_data()
