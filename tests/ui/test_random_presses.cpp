@@ -1,6 +1,7 @@
 // Random presses and typing on the real widgets, offscreen, checked against invariants of what
 // the window shows. Set TRUTH_TABLES_SEED to replay a run.
 #include "adversarial_texts.h"
+#include "test_seed.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -67,10 +68,7 @@ void TestRandomPresses::checkWindow(const WindowFixture& f)
 
 void TestRandomPresses::randomPressesKeepTheWindowSound()
 {
-    const QByteArray given = qgetenv("TRUTH_TABLES_SEED");
-    const std::uint64_t seed = given.isEmpty() ? std::random_device{}() : given.toULongLong();
-    qInfo("seed %llu (set TRUTH_TABLES_SEED to replay)", static_cast<unsigned long long>(seed));
-    std::mt19937_64 random(seed);
+    std::mt19937_64 random(testSeed());
 
     constexpr int operations = 5000;
     auto f = std::make_unique<WindowFixture>();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "argument_columns.h"
 #include "formula_reader.h"
 #include "main_window.h"
+#include "scripted_source.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,14 +26,7 @@ struct WindowFixture {
         ui::MainWindow::Services services;
         services.notice = [this](const QString& text) { notices << text; };
         services.endProgram = [this] { ++endRequests; };
-        services.newRandomSource = [this]() -> core::UniformSource {
-            std::vector<double> numbers;
-            for (int id : order)
-                numbers.push_back((id - 0.5) / core::expressionCount);
-            for (int id = 1; id <= core::expressionCount; ++id)
-                numbers.push_back((id - 0.5) / core::expressionCount);
-            return [numbers, i = std::size_t{0}]() mutable { return numbers.at(i++); };
-        };
+        services.newRandomSource = [this] { return askingFirst(order); };
         window = std::make_unique<ui::MainWindow>(services);
     }
 
@@ -70,11 +65,9 @@ struct WindowFixture {
     void typeAnswer(int wrongRow = 0) const
     {
         const QString result = formula_reader::resultOf(currentFormula());
-        const bool three = result.size() == 8;
-        const QStringList arguments = three ? QStringList{"00001111", "00110011", "01010101"}
-                                            : QStringList{"0011", "0101", ""};
+        const auto arguments = argumentColumns(result.size() == 8 ? 3 : 2);
         for (int column = 0; column < 3; ++column)
-            typeColumn(column, arguments[column]);
+            typeColumn(column, QString::fromStdString(arguments[std::size_t(column)]).remove('_'));
         QString given = result;
         if (wrongRow > 0 && wrongRow <= given.size())
             given[wrongRow - 1] = given[wrongRow - 1] == '0' ? '1' : '0';
