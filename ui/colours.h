@@ -12,7 +12,11 @@ inline constexpr QRgb darkGreen = qRgb(0, 64, 0);
 inline constexpr QRgb white = qRgb(255, 255, 255);
 inline constexpr QRgb darkRed = qRgb(192, 0, 0);
 
-// Stands for the desktop's own colour of the control's kind (no opaque colour is 0).
-inline constexpr QRgb standard = 0;
+// Colours that the desktop gives rather than the program. Neither is opaque, so neither can be
+// mistaken for a colour of the program.
+// The desktop's own colour of whatever role it is given for: the program leaves that role alone.
+inline constexpr QRgb desktop = 0;
+// The desktop's colour of a button's face, which the grey captions take for their ground.
+inline constexpr QRgb buttonFace = 1;
 
 } // namespace ui::colours

@@ -49,13 +49,14 @@ Qt::Alignment alignmentOf(layout::Align align)
     return Qt::AlignHCenter;
 }
 
-// Gives a widget its colours; colours::standard keeps the desktop's colour of that role.
+// Gives a widget its colour of one role; colours::desktop leaves the desktop's own.
 void colour(QWidget* widget, QPalette::ColorRole role, QRgb rgb)
 {
-    if (rgb == colours::standard)
+    if (rgb == colours::desktop)
         return;
     QPalette palette = widget->palette();
-    palette.setColor(role, QColor(rgb));
+    palette.setColor(role,
+                     rgb == colours::buttonFace ? QPalette().color(QPalette::Button) : QColor(rgb));
     widget->setPalette(palette);
 }
 
@@ -131,14 +132,14 @@ MainWindow::MainWindow(Services given) : services(std::move(given))
     buildButtons();
     buildGrid();
     buildPictures();
-    setTabOrder();
+    orderTabStops();
 
     timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("Timer1"));
     timer->setInterval(1000);
     connectOperations();
     timer->start();
-    command(2)->setFocus();
+    button(layout::Button::Check)->setFocus();
 }
 
 void MainWindow::buildLabels()
@@ -150,19 +151,15 @@ void MainWindow::buildLabels()
         label->setAlignment(alignmentOf(look.align) | Qt::AlignTop);
         label->setFont(fontOf(look.font));
         colour(label, QPalette::WindowText, look.text);
-        if (look.background != colours::green) {
-            // Labels on the window's green let it show through; the others paint their own.
-            const QRgb background = look.background == colours::standard
-                                        ? QPalette().color(QPalette::Button).rgb()
-                                        : look.background;
-            paintOwnGround(label, background);
-        }
+        // Labels on the window's green let it show through; the others paint their own.
+        if (look.background != colours::green)
+            paintOwnGround(label, look.background);
         if (look.bordered)
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
         placeInTwips(label, look.place);
         labels[static_cast<std::size_t>(look.number - 1)] = label;
     }
-    label(19)->hide();
+    label(layout::Label::AnswerEcho)->hide();
     keepClockTicksSmall();
 }
 
@@ -171,9 +168,9 @@ void MainWindow::buildLabels()
 // every tick would lay out the long sentence of Label1 again.
 void MainWindow::keepClockTicksSmall()
 {
-    for (int number : {11, 13}) {
-        paintOwnGround(label(number), colours::green);
-        label(number)->raise();
+    for (layout::Label clock : {layout::Label::Minutes, layout::Label::Seconds}) {
+        paintOwnGround(label(clock), colours::green);
+        label(clock)->raise();
     }
 }
 
@@ -187,7 +184,7 @@ void MainWindow::buildButtons()
         if (look.brightGreen)
             colour(button, QPalette::Button, colours::brightGreen);
         placeInTwips(button, look.place);
-        commands[static_cast<std::size_t>(look.number - 1)] = button;
+        buttons[static_cast<std::size_t>(look.number - 1)] = button;
     }
 }
 
@@ -211,8 +208,8 @@ void MainWindow::buildGrid()
                               accessibleCellName(column, row));
         }
     }
-    text(1)->setText(QStringLiteral("A"));
-    text(2)->setText(QStringLiteral("B"));
+    header(layout::GridIndex::A)->setText(QStringLiteral("A"));
+    header(layout::GridIndex::B)->setText(QStringLiteral("B"));
 }
 
 void MainWindow::buildPictures()
@@ -222,30 +219,33 @@ void MainWindow::buildPictures()
             new FormulaPicture(expression, this);
 }
 
-void MainWindow::setTabOrder()
+void MainWindow::orderTabStops()
 {
     // Check, Exit, Next and the first reference button; the headers and the grid column by
     // column (Text1 to Text80 run in that order); then the remaining buttons, round to Check.
-    std::vector<QWidget*> order{command(2), command(3), command(4), command(5)};
+    using enum layout::Button;
+    std::vector<QWidget*> order{button(Check), button(Exit), button(Next), button(Operations)};
     order.insert(order.end(), texts.begin(), texts.end());
-    order.insert(order.end(), {command(1), command(6), command(7), command(8)});
+    order.insert(order.end(),
+                 {button(Start), button(Example), button(Precedence), button(CheckDraft)});
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void MainWindow::connectOperations()
 {
-    connect(command(1), &QPushButton::clicked, this, &MainWindow::start);
-    connect(command(4), &QPushButton::clicked, this, &MainWindow::next);
-    connect(command(3), &QPushButton::clicked, this, &MainWindow::exit);
-    connect(command(2), &QPushButton::clicked, this, &MainWindow::check);
-    connect(command(8), &QPushButton::clicked, this, &MainWindow::checkDraft);
+    using enum layout::Button;
+    connect(button(Start), &QPushButton::clicked, this, &MainWindow::start);
+    connect(button(Next), &QPushButton::clicked, this, &MainWindow::next);
+    connect(button(Exit), &QPushButton::clicked, this, &MainWindow::askToExit);
+    connect(button(Check), &QPushButton::clicked, this, &MainWindow::check);
+    connect(button(CheckDraft), &QPushButton::clicked, this, &MainWindow::checkDraft);
     connect(timer, &QTimer::timeout, this, &MainWindow::tick);
-    connect(command(5), &QPushButton::clicked, this,
+    connect(button(Operations), &QPushButton::clicked, this,
             [this] { references.open(Reference::Operations); });
-    connect(command(6), &QPushButton::clicked, this,
+    connect(button(Example), &QPushButton::clicked, this,
             [this] { references.open(Reference::Example); });
-    connect(command(7), &QPushButton::clicked, this,
+    connect(button(Precedence), &QPushButton::clicked, this,
             [this] { references.open(Reference::Precedence); });
 }
 
@@ -259,7 +259,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::start()
 {
     core::beginTest(state);
-    command(4)->click(); // Next runs in full here, before Start goes on
+    button(layout::Button::Next)->click(); // Next runs in full here, before Start goes on
     core::drawQuestionOrder(state, services.newRandomSource());
     showQuestion();
 }
@@ -271,16 +271,17 @@ void MainWindow::next()
         clearVerdicts();
     if (refused(outcome.refusal) || !outcome.advanced)
         return;
-    label(6)->setText(QString::number(state.questionNo));
+    label(layout::Label::QuestionNumber)->setText(QString::number(state.questionNo));
     if (outcome.reachedLast) {
-        moveInTwips(command(4), layout::lastQuestionNextLeft, layout::lastQuestionNextTop);
-        moveInTwips(command(2), layout::lastQuestionCheckLeft, layout::lastQuestionCheckTop);
+        using enum layout::Button;
+        moveInTwips(button(Next), layout::lastQuestionNextLeft, layout::lastQuestionNextTop);
+        moveInTwips(button(Check), layout::lastQuestionCheckLeft, layout::lastQuestionCheckTop);
     }
     emptyTable();
     showQuestion();
 }
 
-void MainWindow::exit()
+void MainWindow::askToExit()
 {
     const core::ExitOutcome outcome = core::decideExit(state);
     if (refused(outcome.refusal))
@@ -298,10 +299,11 @@ void MainWindow::check()
     const core::CheckOutcome outcome = core::decideCheck(state, cells);
     if (refused(outcome.refusal) || !outcome.graded)
         return;
-    label(2)->setText(QString::fromUtf8(outcome.verdict));
-    label(19)->show();
-    label(19)->setText(QString::fromStdString(outcome.echo));
-    label(4)->setText(QString::number(outcome.errorCount));
+    using enum layout::Label;
+    label(Verdict)->setText(QString::fromUtf8(outcome.verdict));
+    label(AnswerEcho)->show();
+    label(AnswerEcho)->setText(QString::fromStdString(outcome.echo));
+    label(ErrorCount)->setText(QString::number(outcome.errorCount));
 }
 
 void MainWindow::checkDraft()
@@ -311,56 +313,67 @@ void MainWindow::checkDraft()
     const core::DraftOutcome outcome = core::decideCheckDraft(state, cells);
     if (refused(outcome.refusal))
         return;
-    label(17)->setText(QString::fromUtf8(outcome.verdict));
+    label(layout::Label::DraftVerdict)->setText(QString::fromUtf8(outcome.verdict));
 }
 
 void MainWindow::tick()
 {
     const core::ClockReading reading = core::tick(state);
-    label(11)->setText(QString::number(reading.minutes));
-    label(13)->setText(QString::number(reading.seconds));
+    label(layout::Label::Minutes)->setText(QString::number(reading.minutes));
+    label(layout::Label::Seconds)->setText(QString::number(reading.seconds));
 }
 
 void MainWindow::showQuestion()
 {
     const core::ExpressionId id = state.currentExpression();
     if (id != 0)
-        text(3)->setText(QString::fromUtf8(core::headerTextOfC(id)));
+        header(layout::GridIndex::C)->setText(QString::fromUtf8(core::headerTextOfC(id)));
     for (int k = 1; k <= core::expressionCount; ++k)
         pictures[static_cast<std::size_t>(k - 1)]->setVisible(k == id);
 }
 
 void MainWindow::clearVerdicts()
 {
-    command(1)->hide();
-    label(2)->clear();
-    label(17)->clear();
-    label(19)->clear();
-    label(19)->hide();
+    button(layout::Button::Start)->hide();
+    using enum layout::Label;
+    label(Verdict)->clear();
+    label(DraftVerdict)->clear();
+    label(AnswerEcho)->clear();
+    label(AnswerEcho)->hide();
 }
 
 void MainWindow::emptyTable()
 {
-    // Text1 and Text2 keep whatever the pupil wrote over "A" and "B".
-    for (int number = 3; number <= 80; ++number)
-        text(number)->clear();
+    // The headers of A and B keep whatever the pupil wrote over "A" and "B".
+    using enum layout::GridIndex;
+    for (QLineEdit* field : texts) {
+        if (field != header(A) && field != header(B))
+            field->clear();
+    }
 }
 
 void MainWindow::showGrade(const QString& caption)
 {
+    using enum layout::Label;
+    using enum layout::Button;
     timer->stop();
-    for (int number : {2, 4, 8})
-        command(number)->hide();
-    for (int number : {3, 15, 8, 16, 19})
-        label(number)->hide();
+    for (layout::Button gone : {Check, Next, CheckDraft})
+        button(gone)->hide();
+    for (layout::Label gone : {ResultHeader, ArgumentsCaption, DraftCaption, TabNote, AnswerEcho})
+        label(gone)->hide();
     for (FormulaPicture* picture : pictures)
         picture->hide();
     for (QLineEdit* field : texts)
         field->hide();
-    for (int number : {2, 17, 7})
-        label(number)->clear();
-    moveInTwips(label(1), layout::gradeLeft, layout::gradeTop);
-    label(1)->setText(caption);
+    for (layout::Label emptied : {Verdict, DraftVerdict, CorrectionsNote})
+        label(emptied)->clear();
+    moveInTwips(label(Task), layout::gradeLeft, layout::gradeTop);
+    label(Task)->setText(caption);
+}
+
+QLineEdit* MainWindow::header(layout::GridIndex column) const
+{
+    return text(layout::grid[static_cast<std::size_t>(column)].headerText);
 }
 
 core::Column MainWindow::column(layout::GridIndex index) const

@@ -49,13 +49,13 @@ class MainWindow : public QWidget
     void buildButtons();
     void buildGrid();
     void buildPictures();
-    void setTabOrder();
+    void orderTabStops();
     void connectOperations();
 
     // The operations, one per button and one for the clock.
     void start();
     void next();
-    void exit();
+    void askToExit();
     void check();
     void checkDraft();
     void tick();
@@ -68,17 +68,18 @@ class MainWindow : public QWidget
     [[nodiscard]] core::Column column(layout::GridIndex index) const;
 
     QLineEdit* text(int number) const { return texts[static_cast<std::size_t>(number - 1)]; }
-    QLabel* label(int number) const { return labels[static_cast<std::size_t>(number - 1)]; }
-    QPushButton* command(int number) const
+    QLineEdit* header(layout::GridIndex column) const;
+    QLabel* label(layout::Label role) const { return labels[static_cast<std::size_t>(role) - 1]; }
+    QPushButton* button(layout::Button role) const
     {
-        return commands[static_cast<std::size_t>(number - 1)];
+        return buttons[static_cast<std::size_t>(role) - 1];
     }
 
     Services services;
     core::TestState state;
-    std::array<QLineEdit*, 80> texts{};
-    std::array<QLabel*, 19> labels{};
-    std::array<QPushButton*, 8> commands{};
+    std::array<QLineEdit*, layout::textCount> texts{};
+    std::array<QLabel*, layout::labels.size()> labels{};
+    std::array<QPushButton*, layout::buttons.size()> buttons{};
     std::array<FormulaPicture*, core::expressionCount> pictures{};
     QTimer* timer = nullptr;
     ReferenceWindows references;

@@ -19,10 +19,10 @@ const std::array<LabelLook, 19> labels{{
     {10, {6840,  120, 1335, 255}, {12,    true},  lightGreen, green,      Align::Right,  "Ошибок:", false},
     { 4, {8280,  120,  615, 255}, {12,    true},  lightGreen, green,      Align::Left,   "", false},
     { 1, { 840,  600, 7695, 375}, {14.25, false}, white,      green,      Align::Centre, "Составьте таблицу истинности логического выражения", false},
-    { 8, {2160, 1560, 5175, 255}, {12,    false}, standard,   standard,   Align::Centre, "Черновик для выполнения действий", false},
-    {15, { 360, 1920, 1455, 375}, {12,    false}, standard,   standard,   Align::Centre, "Аргументы", false},
+    { 8, {2160, 1560, 5175, 255}, {12,    false}, desktop,    buttonFace, Align::Centre, "Черновик для выполнения действий", false},
+    {15, { 360, 1920, 1455, 375}, {12,    false}, desktop,    buttonFace, Align::Centre, "Аргументы", false},
     {17, {4320, 2040, 2175, 255}, {11.25, true},  lightGreen, green,      Align::Centre, "", false},
-    {19, {6600, 2040, 2655, 255}, { 9.75, true},  darkRed,    standard,   Align::Centre, "", false},
+    {19, {6600, 2040, 2655, 255}, { 9.75, true},  darkRed,    buttonFace, Align::Centre, "", false},
     { 3, {7560, 2400, 1335, 375}, {12,    true},  darkGreen,  lightGreen, Align::Centre, "Результат", true},
     { 7, { 360, 5760, 3855, 495}, {11.25, false}, white,      green,      Align::Centre, "Исправления принимаются только до нажатия на кнопку ПРОВЕРИТЬ", false},
     {16, {5280, 5760, 3735, 495}, {11.25, false}, white,      green,      Align::Centre, "Используйте клавишу TAB для перемещения по таблице", false},
@@ -43,25 +43,13 @@ const std::array<ButtonLook, 8> buttons{{
     {7, "Порядок действий",      { 600, 7680, 2055, 255}, { 8.25, true}, false},
 }};
 
-const std::array<GridColumn, 9> grid{{
-    // name first header left  width kind
-    {"A",   4,  1,  360,  495, ColumnKind::Argument},
-    {"B",  12,  2,  840,  495, ColumnKind::Argument},
-    {"C",  20,  3, 1320,  495, ColumnKind::Argument},
-    {"D1", 28, 76, 1800,  855, ColumnKind::Draft},
-    {"D2", 36, 77, 2640,  975, ColumnKind::Draft},
-    {"D3", 44, 78, 3600, 1095, ColumnKind::Draft},
-    {"D4", 52, 79, 4680, 1335, ColumnKind::Draft},
-    {"D5", 60, 80, 6000, 1575, ColumnKind::Draft},
-    {"R",  68,  0, 7560, 1335, ColumnKind::Result}, // its header is Label3
-}};
 // clang-format on
 
 FieldLook cellLook(ColumnKind kind)
 {
     if (kind == ColumnKind::Draft)
-        return {{12, false}, standard, standard};
-    return {{14.25, true}, darkGreen, standard}; // arguments and result
+        return {{12, false}, desktop, desktop};
+    return {{14.25, true}, darkGreen, desktop}; // arguments and result
 }
 
 FieldLook headerLook(ColumnKind kind)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cells.h"
 #include "question_bank.h"
 
 #include <QRgb>
@@ -71,10 +72,60 @@ inline constexpr int cellHeight = 375;
 
 extern const std::array<LabelLook, 19> labels;
 extern const std::array<ButtonLook, 8> buttons;
-extern const std::array<GridColumn, 9> grid;
+
+// clang-format off
+inline constexpr auto grid = std::to_array<GridColumn>({
+    // name first header left  width kind
+    {"A",   4,  1,  360,  495, ColumnKind::Argument},
+    {"B",  12,  2,  840,  495, ColumnKind::Argument},
+    {"C",  20,  3, 1320,  495, ColumnKind::Argument},
+    {"D1", 28, 76, 1800,  855, ColumnKind::Draft},
+    {"D2", 36, 77, 2640,  975, ColumnKind::Draft},
+    {"D3", 44, 78, 3600, 1095, ColumnKind::Draft},
+    {"D4", 52, 79, 4680, 1335, ColumnKind::Draft},
+    {"D5", 60, 80, 6000, 1575, ColumnKind::Draft},
+    {"R",  68,  0, 7560, 1335, ColumnKind::Result}, // its header is Label3
+});
+// clang-format on
 
 // Columns of the grid by their place in it.
 enum class GridIndex : std::size_t { A, B, C, D1, D2, D3, D4, D5, R };
+
+// Text1 to TextN: the cells of the grid and the header fields above them.
+inline constexpr int textCount = [] {
+    int count = 0;
+    for (const GridColumn& column : grid)
+        count += core::rowCount + (column.headerText != 0 ? 1 : 0);
+    return count;
+}();
+
+// The labels and buttons that the operations change, by their part in the test; each stands
+// for the LabelN or CommandN of that number in the tables above.
+enum class Label {
+    Task = 1, // the task line, which shows the grade in the end
+    Verdict = 2,
+    ResultHeader = 3,
+    ErrorCount = 4,
+    QuestionNumber = 6,
+    CorrectionsNote = 7,
+    DraftCaption = 8,
+    Minutes = 11,
+    Seconds = 13,
+    ArgumentsCaption = 15,
+    TabNote = 16,
+    DraftVerdict = 17,
+    AnswerEcho = 19,
+};
+enum class Button {
+    Start = 1,
+    Check = 2,
+    Exit = 3,
+    Next = 4,
+    Operations = 5,
+    Example = 6,
+    Precedence = 7,
+    CheckDraft = 8,
+};
 
 // Where Check and Next go when the last question is shown.
 inline constexpr int lastQuestionNextLeft = 14000, lastQuestionNextTop = 10000;
