@@ -4,18 +4,14 @@ class TestDraftCheck : public QObject
 {
     Q_OBJECT
   private slots:
-    void refusedBeforeStart();
+    void cleanup();
     void verdictChangesNoCount();
     void verdictIsEmptiedByNextAndByTheGrade();
 };
 
-void TestDraftCheck::refusedBeforeStart()
+void TestDraftCheck::cleanup()
 {
-    WindowFixture f;
-    f.typeColumn(3, "1010");
-    f.press(8);
-    QCOMPARE(f.notices, QStringList{"Нажмите кнопку НАЧАТЬ ТЕСТ    "});
-    QCOMPARE(f.label(17)->text(), QString());
+    checkNoWindowLeft();
 }
 
 void TestDraftCheck::verdictChangesNoCount()

@@ -4,8 +4,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QMessageBox>
 #include <QTimer>
 
+#include <optional>
 #include <set>
 
 namespace
@@ -71,6 +73,7 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
   private slots:
+    void cleanup();
     void opensAsDesigned();
     void gridCellsShareTheirBorders();
     void tabWalksTheDesignedOrder();
@@ -82,7 +85,8 @@ class TestMainWindow : public QObject
     void startShowsTheFirstQuestion();
     void startDrawsEveryExpressionOnce();
 
-    void refusalsBeforeStart();
+    void refusedBeforeStart_data();
+    void refusedBeforeStart();
     void exitBeforeStartEndsAtOnce();
     void refusalsWhileNotGraded_data();
     void refusalsWhileNotGraded();
@@ -93,10 +97,16 @@ class TestMainWindow : public QObject
     void picturesDrawTheirFormulaInside();
     void enterAndEscapePressNothing();
     void closeBoxEndsTheProgram();
+    void noticeBoxShowsTheRefusal();
 
     void defaultFontIsArialAtTheDesktopSize_data();
     void defaultFontIsArialAtTheDesktopSize();
 };
+
+void TestMainWindow::cleanup()
+{
+    checkNoWindowLeft();
+}
 
 void TestMainWindow::opensAsDesigned()
 {
@@ -288,14 +298,37 @@ void TestMainWindow::startDrawsEveryExpressionOnce()
     QVERIFY(w.findChild<QWidget*>(QStringLiteral("Image%1").arg(order[0]))->isVisibleTo(&w));
 }
 
-void TestMainWindow::refusalsBeforeStart()
+void TestMainWindow::refusedBeforeStart_data()
 {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("column"); // typed into before the press; -1: none
+    QTest::addColumn<QString>("digits");
+    QTest::newRow("Check, with an answer in R") << 2 << 8 << "0101";
+    QTest::newRow("Next") << 4 << -1 << "";
+    QTest::newRow("Check draft, with a draft in D1") << 8 << 3 << "1010";
+}
+
+void TestMainWindow::refusedBeforeStart()
+{
+    QFETCH(int, button);
+    QFETCH(int, column);
+    QFETCH(QString, digits);
     WindowFixture f;
+    f.find<QTimer>("Timer1")->stop(); // so that the whole state stays as it opened
+    if (column >= 0)
+        f.typeColumn(column, digits);
     const QStringList before = snapshot(f.window.get());
-    f.press(4);
+    f.press(button);
+
     QCOMPARE(f.notices, QStringList{"Нажмите кнопку НАЧАТЬ ТЕСТ    "});
+    QCOMPARE(f.endRequests, 0);
+    QCOMPARE(f.window->testState(), core::TestState{});
     QCOMPARE(snapshot(f.window.get()), before);
-    QCOMPARE(f.window->testState().questionNo, 0);
+    // No verdict, error count, draft verdict or answer echo appears.
+    QCOMPARE(f.label(2)->text(), QString());
+    QCOMPARE(f.label(4)->text(), QString());
+    QCOMPARE(f.label(17)->text(), QString());
+    QVERIFY(!f.label(19)->isVisibleTo(f.window.get()));
 }
 
 void TestMainWindow::exitBeforeStartEndsAtOnce()
@@ -317,13 +350,16 @@ void TestMainWindow::refusalsWhileNotGraded()
 {
     QFETCH(int, button);
     WindowFixture f;
+    f.find<QTimer>("Timer1")->stop(); // so that the whole state stays as Start left it
     f.order = {17};
     f.press(1);
+    const core::TestState started = f.window->testState();
     f.label(17)->setText(QStringLiteral("Верно")); // a draft verdict already on screen
     f.cell(0, 1)->setText(QStringLiteral("0"));
     f.press(button);
 
     QCOMPARE(f.notices, QStringList{"Нажмите кнопку ПРОВЕРИТЬ    "});
+    QCOMPARE(f.window->testState(), started);
     QCOMPARE(f.endRequests, 0);
     QCOMPARE(f.label(6)->text(), QStringLiteral("1"));
     QCOMPARE(f.shownPictures(), QList<int>{17});
@@ -433,6 +469,47 @@ void TestMainWindow::closeBoxEndsTheProgram()
     f.window->show();
     QVERIFY(f.window->close());
     QCOMPARE(f.endRequests, 1);
+}
+
+void TestMainWindow::noticeBoxShowsTheRefusal()
+{
+    // The real box, answered by a timer that waits for it to come up.
+    ui::MainWindow::Services services;
+    services.endProgram = [] {};
+    ui::MainWindow window(services);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    struct Seen {
+        QString name, title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QList<QMessageBox::StandardButton> buttons;
+        QWidget* parent = nullptr;
+    };
+    std::optional<Seen> seen;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        answer.stop();
+        seen = Seen{box->objectName(),  box->windowTitle(), box->text(), box->icon(), {},
+                    box->parentWidget()};
+        for (QAbstractButton* button : box->buttons())
+            seen->buttons << box->standardButton(button);
+        box->buttons().value(0, nullptr)->click();
+    });
+    answer.start();
+    window.findChild<QPushButton*>("Command4")->click();
+
+    QVERIFY(seen);
+    QCOMPARE(seen->name, QStringLiteral("NoticeBox"));
+    QCOMPARE(seen->title, QStringLiteral("Внимание!"));
+    QCOMPARE(seen->text, QStringLiteral("Нажмите кнопку НАЧАТЬ ТЕСТ    "));
+    QCOMPARE(seen->icon, QMessageBox::Information);
+    QCOMPARE(seen->buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QCOMPARE(seen->parent, &window);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 void TestMainWindow::defaultFontIsArialAtTheDesktopSize_data()

@@ -39,12 +39,18 @@ class TestRandomPresses : public QObject
 {
     Q_OBJECT
   private slots:
+    void cleanup();
     void randomPressesKeepTheWindowSound();
     void tenHoursOfClock();
 
   private:
     void checkWindow(const WindowFixture& f);
 };
+
+void TestRandomPresses::cleanup()
+{
+    checkNoWindowLeft();
+}
 
 void TestRandomPresses::checkWindow(const WindowFixture& f)
 {

@@ -52,6 +52,7 @@ void TestReferenceWindows::cleanup()
     // No window may outlive the main window that opened it.
     for (const Designed& d : designed)
         QCOMPARE(topLevelsNamed(d.name).size(), 0);
+    checkNoWindowLeft();
 }
 
 void TestReferenceWindows::openAsDesigned_data()

@@ -10,18 +10,23 @@ class TestWholeTest : public QObject
 {
     Q_OBJECT
   private slots:
+    void cleanup();
     void thirtyQuestionsWithTwoWrong();
     void gradeFromFewQuestions_data();
     void gradeFromFewQuestions();
     void exitAfterTheFirstQuestionEndsWithoutGrade();
 
     void checkShowsVerdictEchoAndCount();
-    void checkIsRefusedBeforeStart();
     void draftCellsAloneAreNoAnswer();
     void checkGradesOnce();
     void nextClearsTheQuestion();
     void nextRepaintsTheTableInOneFrame();
 };
+
+void TestWholeTest::cleanup()
+{
+    checkNoWindowLeft();
+}
 
 void TestWholeTest::thirtyQuestionsWithTwoWrong()
 {
@@ -138,17 +143,6 @@ void TestWholeTest::checkShowsVerdictEchoAndCount()
     QVERIFY(f.label(19)->isVisibleTo(f.window.get()));
     QCOMPARE(f.label(19)->text(), QStringLiteral("Был дан ответ: 00101010"));
     QCOMPARE(f.label(4)->text(), QStringLiteral("0"));
-}
-
-void TestWholeTest::checkIsRefusedBeforeStart()
-{
-    WindowFixture f;
-    f.typeColumn(8, "0101");
-    f.press(2);
-    QCOMPARE(f.notices, QStringList{"Нажмите кнопку НАЧАТЬ ТЕСТ    "});
-    QCOMPARE(f.label(2)->text(), QString());
-    QCOMPARE(f.label(4)->text(), QString());
-    QVERIFY(!f.label(19)->isVisibleTo(f.window.get()));
 }
 
 void TestWholeTest::draftCellsAloneAreNoAnswer()

@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "scripted_source.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,3 +94,20 @@ struct WindowFixture {
         return shown;
     }
 };
+
+// The names of the top-level windows that exist now, shown or not.
+inline QStringList topLevelWindows()
+{
+    QStringList names;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        names << (window->objectName().isEmpty() ? window->metaObject()->className()
+                                                 : window->objectName());
+    return names;
+}
+
+// What each window test's cleanup() checks: the test left no window behind, once the windows
+// closed with it have had the moment they take to go.
+inline void checkNoWindowLeft()
+{
+    QTRY_COMPARE(topLevelWindows(), QStringList{});
+}
