@@ -1,3 +1,4 @@
+#include "adversarial_texts.h"
 #include "argument_columns.h"
 #include "cells_from.h"
 #include "checks.h"
@@ -53,7 +54,7 @@ void TestChecks::gradedAnswers_data()
     trailing.r[7] = "0 ";
     QTest::newRow("trailing blank echoed as written")
         << askingThird(17) << trailing << "Ошибка" << 2 << "Был дан ответ: 00101010 ";
-    const std::string megabyte(1 << 20, '1');
+    const std::string& megabyte = megabyteText();
     AnswerCells huge = answer(A2, B2, C2, "0010____");
     huge.r[4] = megabyte;
     QTest::newRow("a megabyte in R5") << askingThird(1) << huge << "Ошибка" << 2

@@ -1,3 +1,4 @@
+#include "adversarial_texts.h"
 #include "answer_key.h"
 #include "cells_from.h"
 #include "checks.h"
@@ -109,7 +110,7 @@ void TestDraftKey::drafts_data()
     blankRow5[0][4] = " ";
     QTest::newRow("lone blank in D1 row 5") << 1 << blankRow5 << false;
     DraftCells huge = draft({"1010", "0010"});
-    huge[0][0] = std::string(1 << 20, '1');
+    huge[0][0] = megabyteText();
     QTest::newRow("a megabyte") << 1 << huge << false;
 }
 

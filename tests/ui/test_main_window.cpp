@@ -1,3 +1,4 @@
+#include "adversarial_texts.h"
 #include "fonts.h"
 #include "window_fixture.h"
 
@@ -375,7 +376,7 @@ void TestMainWindow::cellsTakeAnyText_data()
     QTest::newRow("two digits") << "10";
     QTest::newRow("letters") << "да";
     QTest::newRow("look-alike digits") << "１O";
-    QTest::newRow("a megabyte") << QString(1 << 20, QChar('1'));
+    QTest::newRow("a megabyte") << QString::fromStdString(megabyteText());
 }
 
 void TestMainWindow::cellsTakeAnyText()
