@@ -14,6 +14,56 @@
 
 using namespace core;
 
+// How QCOMPARE shows an outcome that differs from the model's.
+namespace core
+{
+
+QString refusalText(const Refusal& refusal)
+{
+    return refusal ? QStringLiteral("refused \"%1\"").arg(QString::fromUtf8(noticeText(*refusal)))
+                   : QStringLiteral("not refused");
+}
+
+char* toString(const NextOutcome& o)
+{
+    return QTest::toString(QStringLiteral("%1, verdicts cleared %2, advanced %3, last %4")
+                               .arg(refusalText(o.refusal))
+                               .arg(o.verdictsCleared)
+                               .arg(o.advanced)
+                               .arg(o.reachedLast));
+}
+
+char* toString(const CheckOutcome& o)
+{
+    return QTest::toString(QStringLiteral("%1, graded %2, \"%3\", %4 errors, \"%5\"")
+                               .arg(refusalText(o.refusal))
+                               .arg(o.graded)
+                               .arg(QString::fromUtf8(o.verdict))
+                               .arg(o.errorCount)
+                               .arg(QString::fromStdString(o.echo).left(80)));
+}
+
+char* toString(const DraftOutcome& o)
+{
+    return QTest::toString(
+        QStringLiteral("%1, \"%2\"").arg(refusalText(o.refusal), QString::fromUtf8(o.verdict)));
+}
+
+char* toString(const ExitOutcome& o)
+{
+    return QTest::toString(QStringLiteral("%1, ends %2, \"%3\"")
+                               .arg(refusalText(o.refusal))
+                               .arg(o.endsProgram)
+                               .arg(QString::fromUtf8(o.gradeCaption)));
+}
+
+char* toString(const ClockReading& o)
+{
+    return QTest::toString(QStringLiteral("%1 : %2").arg(o.minutes).arg(o.seconds));
+}
+
+} // namespace core
+
 namespace
 {
 
