@@ -25,7 +25,7 @@ bool noAnswerGiven(const AnswerCells& cells)
 
 std::string echoOf(const Column& result)
 {
-    std::string echo = "Был дан ответ: ";
+    std::string echo{echoCaption};
     for (const std::string& text : result)
         echo += text;
     return echo;

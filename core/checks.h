@@ -10,6 +10,9 @@
 namespace core
 {
 
+// The answer echo is this caption followed by R1 to R8 as written.
+inline constexpr std::string_view echoCaption = "Был дан ответ: ";
+
 struct CheckOutcome {
     Refusal refusal{};
     bool graded = false;        // not when the question was graded before: the verdict stands
