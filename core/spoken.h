@@ -14,6 +14,11 @@
 namespace core
 {
 
+// Said when the window opens, where the focus is on Check and Start lies four steps back.
+inline constexpr std::string_view howToStart =
+    "Тест ещё не начат. Чтобы начать, нажмите Shift+Tab четыре раза, до кнопки Начать тест, "
+    "и затем пробел.";
+
 // The Russian name of a formula's letter: "а", "бэ" or "цэ".
 [[nodiscard]] std::string_view letterName(char letter);
 

@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "accessible_names.h"
+#include "announcer.h"
 #include "cell_style.h"
 #include "checks.h"
 #include "colours.h"
@@ -8,6 +10,7 @@
 #include "main_window_layout.h"
 #include "notice_box.h"
 #include "program_icon.h"
+#include "spoken.h"
 #include "test_flow.h"
 #include "twips.h"
 
@@ -77,12 +80,11 @@ void useDesktopColours(QWidget* widget)
 }
 
 QLineEdit* makeTextField(QWidget* parent, int number, const layout::FieldLook& look,
-                         const core::TwipRect& place, const QString& accessibleName)
+                         const core::TwipRect& place)
 {
     auto* field = new QLineEdit(parent);
     field->setStyle(cellStyle());
     field->setObjectName(QStringLiteral("Text%1").arg(number));
-    field->setAccessibleName(accessibleName);
     // The pupil may type or paste anything, of any length; nothing is filtered or cut.
     field->setMaxLength(std::numeric_limits<int>::max());
     field->setAlignment(Qt::AlignCenter);
@@ -92,14 +94,6 @@ QLineEdit* makeTextField(QWidget* parent, int number, const layout::FieldLook& l
     colour(field, QPalette::Base, look.background);
     placeInTwips(field, place);
     return field;
-}
-
-QString accessibleCellName(const layout::GridColumn& column, int row)
-{
-    const QString name = QString::fromUtf8(column.name);
-    if (column.kind == layout::ColumnKind::Draft)
-        return QStringLiteral("%1, строка %2").arg(name).arg(row);
-    return name + QString::number(row);
 }
 
 } // namespace
@@ -133,6 +127,8 @@ MainWindow::MainWindow(Services given) : services(std::move(given))
     buildGrid();
     buildPictures();
     orderTabStops();
+    announcer = new Announcer(this);
+    announcer->sayWhenActive(QString::fromUtf8(core::howToStart));
 
     timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("Timer1"));
@@ -195,8 +191,7 @@ void MainWindow::buildGrid()
             const int number = column.headerText;
             QLineEdit* header =
                 makeTextField(this, number, layout::headerLook(column.kind),
-                              {column.left, layout::headerTop, column.width, layout::cellHeight},
-                              QStringLiteral("Заголовок ") + QString::fromUtf8(column.name));
+                              {column.left, layout::headerTop, column.width, layout::cellHeight});
             texts[static_cast<std::size_t>(number - 1)] = header;
         }
         for (int row = 1; row <= core::rowCount; ++row) {
@@ -204,12 +199,12 @@ void MainWindow::buildGrid()
             const int top = layout::rowTop + layout::rowPitch * (row - 1);
             texts[static_cast<std::size_t>(number - 1)] =
                 makeTextField(this, number, layout::cellLook(column.kind),
-                              {column.left, top, column.width, layout::cellHeight},
-                              accessibleCellName(column, row));
+                              {column.left, top, column.width, layout::cellHeight});
         }
     }
     header(layout::GridIndex::A)->setText(QStringLiteral("A"));
     header(layout::GridIndex::B)->setText(QStringLiteral("B"));
+    nameGridFields(texts);
 }
 
 void MainWindow::buildPictures()
@@ -304,6 +299,7 @@ void MainWindow::check()
     label(AnswerEcho)->show();
     label(AnswerEcho)->setText(QString::fromStdString(outcome.echo));
     label(ErrorCount)->setText(QString::number(outcome.errorCount));
+    announcer->say(QString::fromStdString(core::spokenCheck(outcome)));
 }
 
 void MainWindow::checkDraft()
@@ -314,6 +310,7 @@ void MainWindow::checkDraft()
     if (refused(outcome.refusal))
         return;
     label(layout::Label::DraftVerdict)->setText(QString::fromUtf8(outcome.verdict));
+    announcer->say(QString::fromStdString(core::spokenDraftVerdict(outcome.verdict)));
 }
 
 void MainWindow::tick()
@@ -330,6 +327,8 @@ void MainWindow::showQuestion()
         header(layout::GridIndex::C)->setText(QString::fromUtf8(core::headerTextOfC(id)));
     for (int k = 1; k <= core::expressionCount; ++k)
         pictures[static_cast<std::size_t>(k - 1)]->setVisible(k == id);
+    if (id != 0)
+        announcer->say(QString::fromStdString(core::spokenQuestion(state.questionNo, id)));
 }
 
 void MainWindow::clearVerdicts()
@@ -369,6 +368,7 @@ void MainWindow::showGrade(const QString& caption)
         label(emptied)->clear();
     moveInTwips(label(Task), layout::gradeLeft, layout::gradeTop);
     label(Task)->setText(caption);
+    announcer->say(caption);
 }
 
 QLineEdit* MainWindow::header(layout::GridIndex column) const

@@ -20,6 +20,7 @@ class QTimer;
 namespace ui
 {
 
+class Announcer;
 class FormulaPicture;
 
 // Form1: the window in which the pupil takes the test. It owns the test state; each button and
@@ -82,6 +83,7 @@ class MainWindow : public QWidget
     std::array<QPushButton*, layout::buttons.size()> buttons{};
     std::array<FormulaPicture*, core::expressionCount> pictures{};
     QTimer* timer = nullptr;
+    Announcer* announcer = nullptr; // speaks new questions, verdicts and the grade
     ReferenceWindows references;
 };
 

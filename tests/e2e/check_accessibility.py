@@ -61,12 +61,17 @@ def main():
             return
         nodes = accessibles(app)
         texts = {name for role, name, _ in nodes if role == "text"}
-        cells = {f"{c}{r}" for c in "ABCR" for r in range(1, 9)}
-        drafts = {f"D{d}, строка {r}" for d in range(1, 6) for r in range(1, 9)}
-        headers = {f"Заголовок {h}" for h in ["A", "B", "C", "D1", "D2", "D3", "D4", "D5"]}
-        check(cells <= texts, "argument and result cells read as A1 to C8 and R1 to R8")
-        check(drafts <= texts, "draft cells read as 'D<n>, строка <r>'")
-        check(headers <= texts, "header fields read as 'Заголовок A' to 'Заголовок D5'")
+        # Column meanings in Russian words: a Russian voice reads Latin A, B, C as English names.
+        meanings = [f"аргумент {a}" for a in ("а", "бэ", "цэ")] + ["результат"]
+        cells = {f"{m}, строка {r}" for m in meanings for r in range(1, 9)}
+        drafts = {f"черновик {d}, строка {r}" for d in range(1, 6) for r in range(1, 9)}
+        headers = {f"заголовок столбца, {m}" for m in meanings[:3]} | {
+            f"заголовок столбца, черновик {d}" for d in range(1, 6)}
+        check(cells <= texts, "argument and result cells read as 'аргумент а, строка 1' to "
+              "'результат, строка 8'")
+        check(drafts <= texts, "draft cells read as 'черновик <n>, строка <r>'")
+        check(headers <= texts, "header fields read as 'заголовок столбца, аргумент а' to "
+              "'заголовок столбца, черновик 5'")
         check(len(texts) == 80, "80 text fields, each with its own name")
         buttons = {name: node for role, name, node in nodes if role == "push button"}
         check("Проверить" in buttons and "Начать тест" in buttons, "the buttons read by caption")

@@ -407,17 +407,18 @@ void TestMainWindow::cellsTakeAnyText()
 void TestMainWindow::cellsAndPicturesHaveAccessibleNames()
 {
     WindowFixture f;
-    QCOMPARE(accessibleName(f.text(4)), QStringLiteral("A1"));
-    QCOMPARE(accessibleName(f.text(19)), QStringLiteral("B8"));
-    QCOMPARE(accessibleName(f.text(20)), QStringLiteral("C1"));
-    QCOMPARE(accessibleName(f.text(75)), QStringLiteral("R8"));
-    QCOMPARE(accessibleName(f.text(32)), QStringLiteral("D1, строка 5"));
-    QCOMPARE(accessibleName(f.text(40)), QStringLiteral("D2, строка 5"));
-    QCOMPARE(accessibleName(f.text(67)), QStringLiteral("D5, строка 8"));
-    QCOMPARE(accessibleName(f.text(1)), QStringLiteral("Заголовок A"));
-    QCOMPARE(accessibleName(f.text(3)), QStringLiteral("Заголовок C"));
-    QCOMPARE(accessibleName(f.text(76)), QStringLiteral("Заголовок D1"));
-    QCOMPARE(accessibleName(f.text(80)), QStringLiteral("Заголовок D5"));
+    // Russian words, which a Russian voice reads right, for the Latin letters of the columns.
+    QCOMPARE(accessibleName(f.text(4)), QStringLiteral("аргумент а, строка 1"));
+    QCOMPARE(accessibleName(f.text(19)), QStringLiteral("аргумент бэ, строка 8"));
+    QCOMPARE(accessibleName(f.text(20)), QStringLiteral("аргумент цэ, строка 1"));
+    QCOMPARE(accessibleName(f.text(75)), QStringLiteral("результат, строка 8"));
+    QCOMPARE(accessibleName(f.text(32)), QStringLiteral("черновик 1, строка 5"));
+    QCOMPARE(accessibleName(f.text(40)), QStringLiteral("черновик 2, строка 5"));
+    QCOMPARE(accessibleName(f.text(67)), QStringLiteral("черновик 5, строка 8"));
+    QCOMPARE(accessibleName(f.text(1)), QStringLiteral("заголовок столбца, аргумент а"));
+    QCOMPARE(accessibleName(f.text(3)), QStringLiteral("заголовок столбца, аргумент цэ"));
+    QCOMPARE(accessibleName(f.text(76)), QStringLiteral("заголовок столбца, черновик 1"));
+    QCOMPARE(accessibleName(f.text(80)), QStringLiteral("заголовок столбца, черновик 5"));
     QCOMPARE(accessibleName(f.image(17)), QStringLiteral("(A∨B)∧¬C"));
     QCOMPARE(accessibleName(f.image(16)), QStringLiteral("(¬A∨¬B)∧(A∨B)"));
     QCOMPARE(accessibleName(f.command(2)), QStringLiteral("Проверить"));

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The truth-tables authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "main_window_layout.h"
+
+#include <QString>
+
+#include <array>
+
+class QLineEdit;
+
+namespace ui
+{
+
+// The grid's text fields, Text1 first.
+using GridFields = std::array<QLineEdit*, layout::textCount>;
+
+// Names each cell and header field of the grid for a screen reader by what its column means and
+// by its row, in Russian words, and keeps the names of a draft column's cells in step with the
+// header that the pupil writes over it.
+void nameGridFields(const GridFields& fields);
+
+} // namespace ui

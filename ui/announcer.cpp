@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The truth-tables authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "announcer.h"
+
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QTimer>
+
+namespace ui
+{
+
+namespace
+{
+
+QAccessibleInterface* notificationFor(const QString&, QObject* object)
+{
+    if (auto* announcer = qobject_cast<Announcer*>(object))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent)
+{
+    QAccessible::installFactory(notificationFor); // once: Qt keeps no factory twice
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+void Announcer::say(const QString& message)
+{
+    // Only the showing is spoken: a text changed while shown would go unheard.
+    hide();
+    setAccessibleName(message);
+    show();
+}
+
+void Announcer::sayWhenActive(const QString& message)
+{
+    waiting = message;
+    window()->installEventFilter(this);
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        watched->removeEventFilter(this);
+        // After the window's own activation, which the screen reader speaks first.
+        QTimer::singleShot(0, this, [this] { say(waiting); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace ui
