@@ -13,7 +13,24 @@ namespace ui
 namespace
 {
 
-QString meaningOf(const layout::GridColumn& column)
+QLineEdit* field(const GridFields& fields, int number)
+{
+    return fields[static_cast<std::size_t>(number - 1)];
+}
+
+void nameCells(const GridFields& fields, const layout::GridColumn& column, const QString& header)
+{
+    QString meaning = columnMeaning(column);
+    if (!header.isEmpty())
+        meaning += QStringLiteral(": ") + header;
+    for (int row = 1; row <= core::rowCount; ++row)
+        field(fields, column.firstText + row - 1)
+            ->setAccessibleName(meaning + QStringLiteral(", строка %1").arg(row));
+}
+
+} // namespace
+
+QString columnMeaning(const layout::GridColumn& column)
 {
     switch (column.kind) {
     case layout::ColumnKind::Argument:
@@ -27,23 +44,6 @@ QString meaningOf(const layout::GridColumn& column)
     return QStringLiteral("результат");
 }
 
-QLineEdit* field(const GridFields& fields, int number)
-{
-    return fields[static_cast<std::size_t>(number - 1)];
-}
-
-void nameCells(const GridFields& fields, const layout::GridColumn& column, const QString& header)
-{
-    QString meaning = meaningOf(column);
-    if (!header.isEmpty())
-        meaning += QStringLiteral(": ") + header;
-    for (int row = 1; row <= core::rowCount; ++row)
-        field(fields, column.firstText + row - 1)
-            ->setAccessibleName(meaning + QStringLiteral(", строка %1").arg(row));
-}
-
-} // namespace
-
 void nameGridFields(const GridFields& fields)
 {
     for (const layout::GridColumn& column : layout::grid) {
@@ -51,7 +51,7 @@ void nameGridFields(const GridFields& fields)
         if (column.headerText == 0)
             continue;
         QLineEdit* header = field(fields, column.headerText);
-        header->setAccessibleName(QStringLiteral("заголовок столбца, ") + meaningOf(column));
+        header->setAccessibleName(QStringLiteral("заголовок столбца, ") + columnMeaning(column));
         if (column.kind == layout::ColumnKind::Draft)
             QObject::connect(
                 header, &QLineEdit::textChanged, header,

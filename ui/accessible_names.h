@@ -16,6 +16,9 @@ namespace ui
 // The grid's text fields, Text1 first.
 using GridFields = std::array<QLineEdit*, layout::textCount>;
 
+// What a column of the grid holds, in words: "аргумент а", "черновик 1", "результат".
+[[nodiscard]] QString columnMeaning(const layout::GridColumn& column);
+
 // Names each cell and header field of the grid for a screen reader by what its column means and
 // by its row, in Russian words, and keeps the names of a draft column's cells in step with the
 // header that the pupil writes over it.

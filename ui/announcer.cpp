@@ -2,30 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "announcer.h"
 
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QTimer>
 
 namespace ui
 {
 
-namespace
+Announcer::Announcer(QWidget* parent) : UnseenText(QAccessible::Notification, {}, parent)
 {
-
-QAccessibleInterface* notificationFor(const QString&, QObject* object)
-{
-    if (auto* announcer = qobject_cast<Announcer*>(object))
-        return new QAccessibleWidget(announcer, QAccessible::Notification);
-    return nullptr;
-}
-
-} // namespace
-
-Announcer::Announcer(QWidget* parent) : QWidget(parent)
-{
-    QAccessible::installFactory(notificationFor); // once: Qt keeps no factory twice
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 1, 1);
     hide();
 }

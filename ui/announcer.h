@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
+#include "unseen_text.h"
 
 namespace ui
 {
@@ -10,9 +10,9 @@ namespace ui
 // Speaks a message through the screen reader the moment it appears, wherever the focus is: a
 // verdict or a new question that a seeing pupil notices at a glance. Qt 6.4 has no announcement
 // event, and a screen reader ignores text changes away from the focus; it does speak a
-// notification when one is shown. So this widget presents itself as a notification, is shown
-// anew with each message, and paints nothing, so that the window looks the same.
-class Announcer : public QWidget
+// notification when one is shown. So this unseen text presents itself as a notification and is
+// shown anew with each message.
+class Announcer : public UnseenText
 {
     Q_OBJECT
   public:

@@ -1,8 +1,10 @@
 #include "fonts.h"
 #include "reference_contents.h"
 
+#include "accessible_names.h"
 #include "colours.h"
 #include "main_window_layout.h"
+#include "spoken.h"
 #include "twips.h"
 
 #include <QPainter>
@@ -52,6 +54,33 @@ void sunkenCell(QPainter& painter, const QRect& r, const QColor& ground)
     painter.drawLine(r.topRight(), r.bottomRight());
 }
 
+const QString argumentsCaption = QStringLiteral("Аргументы");
+const QString draftCaption = QStringLiteral("Черновик для действий (не проверяется)");
+
+// The header fields as the example writes them; a draft header in the signs "-" for negation and
+// "*" for conjunction, and in the formulas' own signs for a screen reader.
+struct Header {
+    GridIndex column;
+    bool argument;
+    const char* text;
+    std::string_view formula;
+};
+const std::array<Header, 8> headers{{
+    {A, true, "A", {}},
+    {B, true, "B", {}},
+    {C, true, "", {}},
+    {D1, false, "- B", "¬B"},
+    {D2, false, "A * (- B)", "A∧¬B"},
+    {D3, false, "", {}},
+    {D4, false, "", {}},
+    {D5, false, "", {}},
+}};
+
+// Rows 1 to 4, one digit for each of these columns; the lower half stays empty.
+const std::array<GridIndex, 5> filledColumns{A, B, D1, D2, R};
+//                                           A B -B A*(-B) result
+const std::array<const char*, 4> filledRows{"00100", "01000", "10111", "11000"};
+
 void captionBox(QPainter& painter, const QRect& r, const QString& text)
 {
     painter.fillRect(r, QColor(212, 208, 200));
@@ -64,28 +93,11 @@ void paintHeaders(QPainter& painter)
 {
     const QColor lightGreen(colours::lightGreen), green(colours::green);
     const QColor darkGreen(colours::darkGreen), white(colours::white);
-    struct Header {
-        GridIndex column;
-        QColor ground;
-        QColor ink;
-        int pixels;
-        const char* text;
-    };
-    const std::array<Header, 8> headers{{
-        {A, lightGreen, darkGreen, 19, "A"},
-        {B, lightGreen, darkGreen, 19, "B"},
-        {C, lightGreen, darkGreen, 19, ""},
-        {D1, green, white, 14, "- B"},
-        {D2, green, white, 14, "A * (- B)"},
-        {D3, green, white, 14, ""},
-        {D4, green, white, 14, ""},
-        {D5, green, white, 14, ""},
-    }};
     for (const Header& h : headers) {
         const QRect r = cellRect(h.column, 0);
-        sunkenCell(painter, r, h.ground);
-        painter.setPen(h.ink);
-        painter.setFont(arialPixels(h.pixels, true));
+        sunkenCell(painter, r, h.argument ? lightGreen : green);
+        painter.setPen(h.argument ? darkGreen : white);
+        painter.setFont(arialPixels(h.argument ? 19 : 14, true));
         painter.drawText(r, Qt::AlignCenter, QString::fromUtf8(h.text));
     }
     // The result's header is a bordered label, not a text field.
@@ -100,21 +112,17 @@ void paintHeaders(QPainter& painter)
 
 void paintRows(QPainter& painter)
 {
-    // Rows 1 to 4; the lower half stays empty.
-    //                                      A B -B A*(-B) result
-    const std::array<const char*, 4> filled{"00100", "01000", "10111", "11000"};
-    const std::array<GridIndex, 5> columns{A, B, D1, D2, R};
     for (int row = 1; row <= 8; ++row) {
         for (std::size_t column = 0; column < layout::grid.size(); ++column)
             sunkenCell(painter, cellRect(GridIndex(column), row), Qt::white);
         if (row > 4)
             continue;
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            const bool draft = columns[i] == D1 || columns[i] == D2;
+        for (std::size_t i = 0; i < filledColumns.size(); ++i) {
+            const bool draft = filledColumns[i] == D1 || filledColumns[i] == D2;
             painter.setPen(draft ? QColor(Qt::black) : QColor(colours::darkGreen));
             painter.setFont(draft ? arialPixels(16, false) : arialPixels(19, true));
-            painter.drawText(cellRect(columns[i], row), Qt::AlignCenter,
-                             QString(QChar(filled[std::size_t(row - 1)][i])));
+            painter.drawText(cellRect(filledColumns[i], row), Qt::AlignCenter,
+                             QString(QChar(filledRows[std::size_t(row - 1)][i])));
         }
     }
 }
@@ -122,16 +130,38 @@ void paintRows(QPainter& painter)
 void paintExample(QPainter& painter)
 {
     painter.fillRect(QRect(QPoint(0, 0), drawingSize), QColor(colours::green));
-    captionBox(painter, QRect(leftOf(A), 1, leftOf(D1) - leftOf(A) + 1, 22),
-               QStringLiteral("Аргументы"));
-    captionBox(painter, QRect(leftOf(D1), 1, leftOf(R) - leftOf(D1) + 1, 22),
-               QStringLiteral("Черновик для действий (не проверяется)"));
+    captionBox(painter, QRect(leftOf(A), 1, leftOf(D1) - leftOf(A) + 1, 22), argumentsCaption);
+    captionBox(painter, QRect(leftOf(D1), 1, leftOf(R) - leftOf(D1) + 1, 22), draftCaption);
     paintHeaders(painter);
     paintRows(painter);
 }
 
+// Column by column, as the pupil fills the table: what the column holds, its header in words
+// where the example writes a formula there, and its digits from row 1 on.
+QStringList exampleLines()
+{
+    QStringList lines{argumentsCaption, draftCaption};
+    for (std::size_t column = 0; column < layout::grid.size(); ++column) {
+        QString line = columnMeaning(layout::grid[column]);
+        for (const Header& h : headers)
+            if (h.column == GridIndex(column) && !h.formula.empty())
+                line += QStringLiteral(", заголовок ") +
+                        QString::fromStdString(core::spokenFormula(h.formula));
+        QStringList digits;
+        for (std::size_t i = 0; i < filledColumns.size(); ++i)
+            if (filledColumns[i] == GridIndex(column))
+                for (const char* row : filledRows)
+                    digits << QString(QChar(row[i]));
+        lines << line + QStringLiteral(": ") +
+                     (digits.isEmpty() ? QStringLiteral("пусто")
+                                       : digits.join(QStringLiteral(", ")));
+    }
+    lines << QStringLiteral("Строки с пятой по восьмую пусты.");
+    return lines;
+}
+
 } // namespace
 
-const ReferenceContent exampleContent{drawingSize, paintExample};
+const ReferenceContent exampleContent{drawingSize, paintExample, exampleLines};
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "fonts.h"
 #include "reference_contents.h"
+#include "spoken.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -127,11 +128,12 @@ int paragraph(QPainter& painter, int column, int top, const QString& text)
     return top + int(y);
 }
 
+const QString diagram = QStringLiteral("Диаграмма"), eulerVenn = QStringLiteral("Эйлера-Венна");
+
 void diagramCaption(QPainter& painter, int column)
 {
     painter.setFont(arialPixels(textPixels));
-    centredLines(painter, column, diagramCaptionTop,
-                 {{{QStringLiteral("Диаграмма")}}, {{QStringLiteral("Эйлера-Венна")}}});
+    centredLines(painter, column, diagramCaptionTop, {{{diagram}}, {{eulerVenn}}});
 }
 
 // Two overlapping circles A and B in the column's diagram place.
@@ -202,30 +204,42 @@ void intersectionDiagram(QPainter& painter, int column, int)
     twoCircles(painter, column, Shaded::Intersection);
 }
 
+const QString fromFalse = QStringLiteral("Из лжи может следовать все, что угодно!");
+const QString fromTrue = QStringLiteral("Из истины – только истина.");
+// Soft hyphens (U+00AD) let the long words break, hyphenated, to fit the column.
+const QString equivalence =
+    QStringLiteral("Истина тогда и только тогда, когда оба ис\u00ADход\u00ADных "
+                   "вы\u00ADска\u00ADзы\u00ADва\u00ADния од\u00ADно\u00ADвре\u00ADмен"
+                   "\u00ADно ис\u00ADтин\u00ADны или од\u00ADно\u00ADвре\u00ADмен"
+                   "\u00ADно лож\u00ADны.");
+
 void implicationRules(QPainter& painter, int column, int top)
 {
-    const int next = paragraph(painter, column, top + 12,
-                               QStringLiteral("Из лжи может следовать все, что угодно!"));
-    paragraph(painter, column, next + 8, QStringLiteral("Из истины – только истина."));
+    const int next = paragraph(painter, column, top + 12, fromFalse);
+    paragraph(painter, column, next + 8, fromTrue);
 }
 
 void equivalenceRule(QPainter& painter, int column, int top)
 {
-    // Soft hyphens (U+00AD) let the long words break, hyphenated, to fit the column.
-    paragraph(painter, column, top + 12,
-              QStringLiteral("Истина тогда и только тогда, когда оба ис\u00ADход\u00ADных "
-                             "вы\u00ADска\u00ADзы\u00ADва\u00ADния од\u00ADно\u00ADвре\u00ADмен"
-                             "\u00ADно ис\u00ADтин\u00ADны или од\u00ADно\u00ADвре\u00ADмен"
-                             "\u00ADно лож\u00ADны."));
+    paragraph(painter, column, top + 12, equivalence);
+}
+
+// What a diagram shows, in words.
+QString diagramSaying(const char* shaded)
+{
+    return diagram + ' ' + eulerVenn + QStringLiteral(": ") + QString::fromUtf8(shaded);
 }
 
 // One column of the table: its three header lines, its truth table (a title "~A" is A with a bar
-// over it) and what stands below the truth table.
+// over it), what stands below the truth table, and for a screen reader the operation in the
+// formulas' signs and what stands below in words.
 struct OperationColumn {
     QList<QList<Piece>> header;
     QStringList titles;
     QList<QStringList> rows;
     void (*below)(QPainter& painter, int column, int top);
+    std::string_view formula;
+    QStringList belowSaid;
 };
 
 const std::array<OperationColumn, 5>& operationColumns()
@@ -234,28 +248,40 @@ const std::array<OperationColumn, 5>& operationColumns()
         {{{{"НЕ (инверсия)"}}, {{"Логическое отрицание"}}, {{"Обозначения: not, НЕ"}}},
          {"A", "~A"},
          {{"0", "1"}, {"1", "0"}},
-         complementDiagram},
+         complementDiagram,
+         "¬A",
+         {diagramSaying("закрашено всё, что вне круга а.")}},
         {{{{"ИЛИ (дизъюнкция)"}}, {{"Логическое сложение"}}, {{"Обозначения: or, ИЛИ, v"}}},
          {"A", "B", "A v B"},
          {{"0", "0", "0"}, {"0", "1", "1"}, {"1", "0", "1"}, {"1", "1", "1"}},
-         unionDiagram},
+         unionDiagram,
+         "A∨B",
+         {diagramSaying("закрашены оба круга, а и бэ.")}},
         {{{{"И (конъюнкция)"}}, {{"Логическое умножение"}}, {{"Обозначения: and, И, &"}}},
          {"A", "B", "A & B"},
          {{"0", "0", "0"}, {"0", "1", "0"}, {"1", "0", "0"}, {"1", "1", "1"}},
-         intersectionDiagram},
+         intersectionDiagram,
+         "A∧B",
+         {diagramSaying("закрашена только общая часть кругов а и бэ.")}},
         {{{{"Импликация"}}, {{"Логическое следование"}}, {{"Обозначение: "}, {"⇒", signBlue}}},
          {"A", "B", "A ⇒ B"},
          {{"0", "0", "1"}, {"0", "1", "1"}, {"1", "0", "0"}, {"1", "1", "1"}},
-         implicationRules},
+         implicationRules,
+         "A→B",
+         {fromFalse, fromTrue}},
         {{{{"Эквиваленция"}},
           {{"Логическая равно-"}},
           {{"значность (~, "}, {"⇔", signBlue}, {" )"}}},
          {"A", "B", "A ⇔ B"},
          {{"0", "0", "1"}, {"0", "1", "0"}, {"1", "0", "0"}, {"1", "1", "1"}},
-         equivalenceRule},
+         equivalenceRule,
+         "A↔B",
+         {QString(equivalence).remove(QChar(0x00AD))}},
     }};
     return columns;
 }
+
+const QString title = QStringLiteral("Основные логические операции");
 
 void paintRules(QPainter& painter)
 {
@@ -269,8 +295,7 @@ void paintRules(QPainter& painter)
     for (int x : columnEdges)
         painter.drawLine(x, headerTop, x, bodyBottom);
     painter.setFont(arialPixels(textPixels));
-    centredLine(painter, (tableLeft + tableRight) / 2, titleTop + 1,
-                {{QStringLiteral("Основные логические операции")}});
+    centredLine(painter, (tableLeft + tableRight) / 2, titleTop + 1, {{title}});
 }
 
 void paintOperations(QPainter& painter)
@@ -285,8 +310,48 @@ void paintOperations(QPainter& painter)
     }
 }
 
+// The header lines as one sentence each; a word broken over two lines is made whole again.
+QString headerSaid(const QList<QList<Piece>>& header)
+{
+    QString said;
+    for (const QList<Piece>& line : header) {
+        if (said.endsWith('-'))
+            said.chop(1);
+        else if (!said.isEmpty())
+            said += QStringLiteral(". ");
+        for (const Piece& piece : line)
+            said += piece.text;
+    }
+    return said + '.';
+}
+
+// A truth table row by row, each value after the name of its column: "а 0, бэ 1, а или бэ 1".
+QStringList truthTableSaid(const OperationColumn& c)
+{
+    QStringList names;
+    for (qsizetype i = 0; i + 1 < c.titles.size(); ++i)
+        names << QString::fromUtf8(core::letterName(c.titles[i].front().toLatin1()));
+    names << QString::fromStdString(core::spokenFormula(c.formula));
+    QStringList lines{QStringLiteral("Таблица истинности:")};
+    for (const QStringList& row : c.rows) {
+        QStringList values;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            values << names[i] + ' ' + row[i];
+        lines << values.join(QStringLiteral(", ")) + '.';
+    }
+    return lines;
+}
+
+QStringList operationsLines()
+{
+    QStringList lines{title};
+    for (const OperationColumn& c : operationColumns())
+        lines << headerSaid(c.header) << truthTableSaid(c) << c.belowSaid;
+    return lines;
+}
+
 } // namespace
 
-const ReferenceContent operationsContent{drawingSize, paintOperations};
+const ReferenceContent operationsContent{drawingSize, paintOperations, operationsLines};
 
 } // namespace ui

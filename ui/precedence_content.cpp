@@ -11,6 +11,15 @@ namespace
 
 constexpr QSize drawingSize(500, 78);
 
+QStringList precedenceLines()
+{
+    return {
+        QStringLiteral("Логические операции имеют следующий приоритет:"),
+        QStringLiteral("действия в скобках, инверсия, конъюнкция,"),
+        QStringLiteral("дизъюнкция, импликация, эквиваленция"),
+    };
+}
+
 void paintPrecedence(QPainter& painter)
 {
     painter.fillRect(QRect(QPoint(0, 0), drawingSize), QColor(168, 255, 170));
@@ -18,17 +27,13 @@ void paintPrecedence(QPainter& painter)
     font.setItalic(true);
     painter.setFont(font);
     painter.setPen(QColor(0, 64, 0));
-    const QStringList lines{
-        QStringLiteral("Логические операции имеют следующий приоритет:"),
-        QStringLiteral("действия в скобках, инверсия, конъюнкция,"),
-        QStringLiteral("дизъюнкция, импликация, эквиваленция"),
-    };
+    const QStringList lines = precedenceLines();
     for (int i = 0; i < lines.size(); ++i)
         painter.drawText(QRect(0, 4 + 23 * i, drawingSize.width(), 23), Qt::AlignCenter, lines[i]);
 }
 
 } // namespace
 
-const ReferenceContent precedenceContent{drawingSize, paintPrecedence};
+const ReferenceContent precedenceContent{drawingSize, paintPrecedence, precedenceLines};
 
 } // namespace ui

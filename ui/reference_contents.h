@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QStringList>
 
 class QPainter;
 
@@ -12,6 +13,7 @@ namespace ui
 struct ReferenceContent {
     QSize size;
     void (*paint)(QPainter& painter);
+    QStringList (*lines)(); // the same content as lines of text, for a screen reader
 };
 
 // The five basic operations with their truth tables, diagrams and rules.

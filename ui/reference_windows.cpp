@@ -3,6 +3,7 @@
 #include "program_icon.h"
 #include "reference_contents.h"
 #include "twips.h"
+#include "unseen_text.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -59,6 +60,21 @@ void keepOffTaskbar(QWidget* window)
     xcb_flush(connection);
 }
 
+// The drawing's content as unseen lines of text, one strip of the drawing each, top to bottom,
+// which a screen reader reads one by one as Tab moves through them.
+void addLinesOfText(QWidget* window, const ReferenceContent& content)
+{
+    const QStringList lines = content.lines();
+    const int count = static_cast<int>(lines.size());
+    const QSize size = content.size;
+    for (int i = 0; i < count; ++i) {
+        auto* line = new UnseenText(QAccessible::StaticText, lines[i], window);
+        line->setFocusPolicy(Qt::TabFocus);
+        const int top = size.height() * i / count;
+        line->setGeometry(0, top, size.width(), size.height() * (i + 1) / count - top);
+    }
+}
+
 class ReferenceWindow : public QWidget
 {
   public:
@@ -72,6 +88,7 @@ class ReferenceWindow : public QWidget
         placeInTwips(this, look.place);
         if (!look.sizable)
             setFixedSize(size());
+        addLinesOfText(this, content);
     }
 
   protected:

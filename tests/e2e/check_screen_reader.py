@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The truth-tables authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Takes one question and the grade by keyboard while the Orca screen reader runs, and checks
-what Orca says: the greeting, the question at Start and at Next, a cell's name, the verdicts of
-Check and Check draft, and the grade. Orca speaks through speech-dispatcher into a silent sound
+what Orca says: the greeting, a reference window's lines, the question at Start and at Next, a
+cell's name, the verdicts of Check and Check draft, and the grade. Orca speaks through speech-dispatcher into a silent sound
 card and writes each utterance to its debug log as a "SPEECH OUTPUT" line, which this reads.
 Usage: check_screen_reader.py PROGRAM (on a display, inside a session bus that runs the
 accessibility bus)."""
@@ -159,6 +159,17 @@ def run(program, home):
         check(speech.wait_for(r"^notification Тест ещё не начат\. Чтобы начать, нажмите "
                               r"Shift\+Tab четыре раза") is not None,
               "the window says how to start once Orca has named the focused button")
+
+        check(move_to(speech, r"^Порядок действий push button", "shift+Tab"),
+              "Shift+Tab reaches the precedence button")
+        press_and_hear(speech, r"^Логические операции имеют следующий приоритет: label",
+                       "the precedence window reads its first line as it opens")
+        key("Tab")
+        check(speech.wait_for(r"^действия в скобках, инверсия, конъюнкция, label") is not None,
+              "Tab reads the precedence window's next line")
+        key("alt+F4")
+        check(speech.wait_for(r"^Порядок действий push button") is not None,
+              "closing it gives the focus back to its button")
 
         check(move_to(speech, r"^Начать тест push button", "shift+Tab"),
               "Shift+Tab reaches Start")

@@ -6,8 +6,8 @@
 #include <QAccessible>
 #include <QImage>
 
-// What a screen reader hears from the main window: the notifications that appear as the test
-// goes on, and the names of the grid's fields.
+// What a screen reader hears: from the main window the notifications that appear as the test
+// goes on and the names of the grid's fields, and the reference windows' lines of text.
 
 namespace
 {
@@ -42,6 +42,29 @@ class Listener : public QObject
 QString accessibleName(QWidget* widget)
 {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+// The reference window opened by a button, and the texts it gives a screen reader as static
+// text, in Tab order from the first.
+QWidget* openReference(const WindowFixture& f, int button)
+{
+    f.press(button);
+    return f.window->referenceWindows().window(ui::Reference(button - 5));
+}
+
+QStringList linesOf(QWidget* reference)
+{
+    QStringList lines;
+    QWidget* first = nullptr;
+    for (QWidget* w = reference->nextInFocusChain(); w != first && w != reference;
+         w = w->nextInFocusChain()) {
+        if (!first)
+            first = w;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        lines << (face->role() == QAccessible::StaticText ? face->text(QAccessible::Name)
+                                                          : QStringLiteral("(not text)"));
+    }
+    return lines;
 }
 
 } // namespace
@@ -126,6 +149,86 @@ class TestSpokenWindow : public QObject
         QCOMPARE(accessibleName(f.cell(4, 1)), "черновик 2, строка 1");
         f.press(1); // the headers are emptied with the table
         QCOMPARE(accessibleName(f.cell(3, 2)), "черновик 1, строка 2");
+    }
+
+    // The precedence window gives its three lines as they are drawn.
+    void precedenceReadsAsDrawn()
+    {
+        WindowFixture f;
+        QCOMPARE(linesOf(openReference(f, 7)),
+                 (QStringList{"Логические операции имеют следующий приоритет:",
+                              "действия в скобках, инверсия, конъюнкция,",
+                              "дизъюнкция, импликация, эквиваленция"}));
+    }
+
+    // The worked example reads column by column, as the pupil fills the table.
+    void exampleReadsColumnByColumn()
+    {
+        WindowFixture f;
+        QCOMPARE(linesOf(openReference(f, 6)),
+                 (QStringList{"Аргументы", "Черновик для действий (не проверяется)",
+                              "аргумент а: 0, 0, 1, 1", "аргумент бэ: 0, 1, 0, 1",
+                              "аргумент цэ: пусто", "черновик 1, заголовок не бэ: 1, 0, 1, 0",
+                              "черновик 2, заголовок а и не бэ: 0, 0, 1, 0", "черновик 3: пусто",
+                              "черновик 4: пусто", "черновик 5: пусто", "результат: 0, 0, 1, 0",
+                              "Строки с пятой по восьмую пусты."}));
+    }
+
+    // Each operation reads its header, then its truth table row by row with values checked
+    // against the tests' own evaluation, then what stands below the table.
+    void operationsReadRowByRow()
+    {
+        WindowFixture f;
+        const QStringList lines = linesOf(openReference(f, 5));
+        QCOMPARE(lines.value(0), "Основные логические операции");
+        QStringList table{"НЕ (инверсия). Логическое отрицание. Обозначения: not, НЕ.",
+                          "Таблица истинности:", "а 0, не а 1.", "а 1, не а 0."};
+        QCOMPARE(lines.mid(1, 4), table);
+        const QList<std::pair<QString, QString>> binary{{"A∨B", "а или бэ"},
+                                                        {"A∧B", "а и бэ"},
+                                                        {"A→B", "из а следует бэ"},
+                                                        {"A↔B", "а равносильно бэ"}};
+        for (const auto& [formula, said] : binary) {
+            const QString values = formula_reader::resultOf(formula);
+            const qsizetype at =
+                lines.indexOf(QStringLiteral("а 0, бэ 0, %1 %2.").arg(said, values[0]));
+            QVERIFY2(at > 0, qPrintable(formula));
+            for (int row = 1; row < 4; ++row)
+                QCOMPARE(lines.value(at + row), QStringLiteral("а %1, бэ %2, %3 %4.")
+                                                    .arg(row >> 1)
+                                                    .arg(row & 1)
+                                                    .arg(said, values[row]));
+        }
+        QVERIFY(lines.contains("Эквиваленция. Логическая равнозначность (~, ⇔ )."));
+        QVERIFY(lines.contains("Импликация. Логическое следование. Обозначение: ⇒."));
+        QVERIFY(lines.contains("Из истины – только истина."));
+        QVERIFY(lines.contains("Истина тогда и только тогда, когда оба исходных высказывания "
+                               "одновременно истинны или одновременно ложны."));
+        QCOMPARE(lines.filter("Диаграмма Эйлера-Венна: ").size(), 3);
+    }
+
+    // The lines change nothing that is drawn, and the first takes the focus as the window
+    // opens, so that a screen reader reads it at once and Tab goes on from there.
+    void linesAreUnseenAndTakeTheFocus_data()
+    {
+        QTest::addColumn<int>("button");
+        for (int button : {5, 6, 7})
+            QTest::addRow("Command%d", button) << button;
+    }
+    void linesAreUnseenAndTakeTheFocus()
+    {
+        QFETCH(int, button);
+        WindowFixture f;
+        QWidget* reference = openReference(f, button);
+        QVERIFY(QTest::qWaitForWindowActive(reference));
+        const QStringList lines = linesOf(reference);
+        QCOMPARE(accessibleName(reference->focusWidget()), lines.value(0));
+        QTest::keyClick(reference->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(accessibleName(reference->focusWidget()), lines.value(1));
+        const QImage withLines = reference->grab().toImage();
+        for (QWidget* line : reference->findChildren<ui::UnseenText*>())
+            line->hide();
+        QCOMPARE(reference->grab().toImage(), withLines);
     }
 };
 
