@@ -139,8 +139,11 @@ def take_question(speech, number):
 def run(program, home):
     speechd_config, orca_prefs = settings(home)
     socket = os.path.join(home, "speechd.sock")
+    runtime = os.path.join(home, "runtime")
+    os.mkdir(runtime, 0o700)
+    # Orca speaks English in the C locale: its own words in the log do not depend on the machine.
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home, XDG_DATA_HOME=home,
-               XDG_CACHE_HOME=home, LC_ALL="C.UTF-8",
+               XDG_CACHE_HOME=home, XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8",
                SPEECHD_ADDRESS=f"unix_socket:{socket}")
     speech = Speech()
     started = []
