@@ -335,9 +335,10 @@ void MainWindow::clearVerdicts()
 {
     button(layout::Button::Start)->hide();
     using enum layout::Label;
-    label(Verdict)->clear();
-    label(DraftVerdict)->clear();
-    label(AnswerEcho)->clear();
+    // Emptied by setText, not clear(), which tells a screen reader nothing: it would go on
+    // reading the old verdict from its cache.
+    for (layout::Label emptied : {Verdict, DraftVerdict, AnswerEcho})
+        label(emptied)->setText(QString());
     label(AnswerEcho)->hide();
 }
 
@@ -365,7 +366,7 @@ void MainWindow::showGrade(const QString& caption)
     for (QLineEdit* field : texts)
         field->hide();
     for (layout::Label emptied : {Verdict, DraftVerdict, CorrectionsNote})
-        label(emptied)->clear();
+        label(emptied)->setText(QString()); // not clear(), which a screen reader never hears of
     moveInTwips(label(Task), layout::gradeLeft, layout::gradeTop);
     label(Task)->setText(caption);
     announcer->say(caption);

@@ -1,15 +1,23 @@
 #!/usr/bin/python3
 """Reads the running program through the AT-SPI accessibility bus, as a screen reader does:
-every cell and header field by its name, the buttons, and after Start the formula of the
-question. Usage: check_accessibility.py PROGRAM (on a display, inside a session bus that runs
-the accessibility bus)."""
+every cell and header field by its name, the buttons, after Start the formula of the question,
+and the verdict labels after Check and after Next. Usage: check_accessibility.py PROGRAM (on a
+display, inside a session bus that runs the accessibility bus)."""
 import os
 import re
 import subprocess
 import sys
+import threading
 import time
 
 import pyatspi
+
+# Read as Orca reads: listening to the program's events makes the accessibility library keep a
+# cache of names and states that only those events update, so a change the program does not
+# announce is never seen.
+pyatspi.Registry.registerEventListener(lambda event: None, *pyatspi.CACHE_EVENTS,
+                                        "object:state-changed")
+threading.Thread(target=pyatspi.Registry.start, daemon=True).start()
 
 # A formula: letters A to C, brackets and at least one of the five signs; no other name reads so.
 FORMULA = re.compile(r"^[ABC()¬∧∨→↔]*[¬∧∨→↔][ABC()¬∧∨→↔]*$")
@@ -45,9 +53,20 @@ def accessibles(node):
 
 
 def formulas_shown(app):
-    """The formulas that a screen reader finds on screen: the visible pictures' names."""
+    """The formulas that a screen reader finds on screen: the shown pictures' names. (Qt 6.4 tells
+    of a widget's showing but not of its becoming visible, so a cached 'visible' stays stale.)"""
     return [name for _, name, node in accessibles(app)
-            if FORMULA.match(name or "") and node.getState().contains(pyatspi.STATE_VISIBLE)]
+            if FORMULA.match(name or "") and node.getState().contains(pyatspi.STATE_SHOWING)]
+
+
+def wait_for_labels(app, condition):
+    """True once the names of the labels meet the condition."""
+    deadline = time.time() + PATIENCE
+    while time.time() < deadline:
+        if condition({name for role, name, _ in accessibles(app) if role == "label"}):
+            return True
+        time.sleep(0.2)
+    return False
 
 
 def main():
@@ -87,6 +106,16 @@ def main():
             shown = formulas_shown(app)
             time.sleep(0.2)
         check(len(shown) == 1, f"after Start the question reads as its formula: {shown}")
+
+        # Check, then Next: the verdict and the answer echo are gone for a screen reader too.
+        cell = next(node for _, name, node in nodes if name == "аргумент а, строка 1")
+        cell.queryEditableText().setTextContents("1")
+        buttons["Проверить"].queryAction().doAction(0)
+        check(wait_for_labels(app, lambda names: "Ошибка" in names),
+              "after Check the verdict reads 'Ошибка'")
+        buttons["Следующий вопрос"].queryAction().doAction(0)
+        check(wait_for_labels(app, lambda names: not {"Ошибка", "Был дан ответ: "} & names),
+              "after Next the verdict and the answer echo read empty")
     finally:
         process.kill()
         process.wait()
