@@ -109,7 +109,8 @@ class TestSpokenWindow : public QObject
         QCOMPARE(f.notices, QStringList{"Нажмите кнопку НАЧАТЬ ТЕСТ    "});
     }
 
-    // The window first says how to start, once it is active and has been named.
+    // The window first says how to start, once it is active and has been named, and the way it
+    // tells leads to Start.
     void theOpeningSaysHowToStart()
     {
         WindowFixture f;
@@ -121,6 +122,9 @@ class TestSpokenWindow : public QObject
         QVERIFY(heard[0].startsWith("Тест ещё не начат. Чтобы начать, нажмите Shift+Tab четыре "
                                     "раза, до кнопки Начать тест"));
         QCOMPARE(f.window->focusWidget(), f.command(2));
+        for (int step = 0; step < 4; ++step) // as the words say
+            QTest::keyClick(f.window->focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(f.window->focusWidget(), f.command(1));
     }
 
     // The voice is unseen: it paints nothing, takes no focus and no click.
