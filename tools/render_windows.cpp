@@ -1,7 +1,10 @@
 // Writes a PNG of each window of the program into a folder: the main window before Start and
 // during a question, and the three reference windows. Run it with QT_SCALE_FACTOR=2 to see the
-// drawings at twice the size.
+// drawings at twice the size. The program starts as it does for the pupil, and the question is
+// always the same one, so that the pictures of two builds can be compared byte for byte.
+#include "fonts.h"
 #include "main_window.h"
+#include "uniform_source.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,7 +29,9 @@ bool save(QWidget* window, const QString& folder, const QString& name)
 
 int main(int argc, char* argv[])
 {
+    ui::ProgramFonts fonts;
     QApplication app(argc, argv);
+    fonts.install();
     if (argc != 2) {
         std::fprintf(stderr, "usage: render-windows FOLDER\n");
         return 2;
@@ -34,7 +39,9 @@ int main(int argc, char* argv[])
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
 
-    ui::MainWindow window;
+    ui::MainWindow::Services services;
+    services.newRandomSource = [] { return core::seededUniformSource(1); };
+    ui::MainWindow window(services);
     window.show();
     bool ok = save(&window, folder, QStringLiteral("Form1"));
     window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
