@@ -1,14 +1,90 @@
 #include "fonts.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 
 #include <fontconfig/fontconfig.h>
 
+#include <memory>
 #include <system_error>
 
 namespace ui
 {
+
+namespace
+{
+
+// The families that the desktop would draw the program's text with: Arial and the look-alikes
+// it prefers in its place, in its own order (its rules may name a face for signs that Arial
+// lacks, such as the arrows), up to DejaVu Sans, which has every sign the program draws.
+QString preferredForArial(FcConfig* config)
+{
+    const QString last = QStringLiteral("DejaVu Sans");
+    QString accepted;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("Arial"));
+    // as Qt asks when it looks for a face that has a sign: in the desktop's language
+    FcPattern* defaults = FcPatternCreate();
+    FcDefaultSubstitute(defaults);
+    FcChar8* language = nullptr;
+    if (FcPatternGetString(defaults, FC_LANG, 0, &language) == FcResultMatch)
+        FcPatternAddString(pattern, FC_LANG, language);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcChar8* family = nullptr;
+    for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &family) == FcResultMatch; ++i) {
+        const QString name = QString::fromUtf8(reinterpret_cast<const char*>(family));
+        accepted += QStringLiteral("<pattern><patelt name=\"family\"><string>%1</string></patelt>"
+                                   "</pattern>")
+                        .arg(name.toHtmlEscaped());
+        if (name == last)
+            break;
+    }
+    FcPatternDestroy(defaults);
+    FcPatternDestroy(pattern);
+    return QStringLiteral("<fontconfig><selectfont><rejectfont><pattern/></rejectfont>"
+                          "<acceptfont>%1</acceptfont></selectfont></fontconfig>")
+        .arg(accepted);
+}
+
+// Qt lists every face of fontconfig's current configuration before it draws the first text and
+// matches each font it opens against all of them, so on a desktop with hundreds of faces (one
+// for each script and weight) that work would outgrow everything else the program does before
+// its first frame. The desktop's own configuration is read (its rendering rules apply as ever),
+// keeping only the faces above; returns the file of one of them, or nothing when the desktop
+// has none, and the desktop's configuration is then left to Qt.
+std::string useProgramFacesOnly()
+{
+    std::string face;
+    FcConfig* config = FcInitLoadConfig();
+    if (config == nullptr)
+        return face;
+    const QByteArray rules = preferredForArial(config).toUtf8();
+    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.constData()),
+                                       FcTrue) &&
+        FcConfigBuildFonts(config)) {
+        const FcFontSet* faces = FcConfigGetFonts(config, FcSetSystem);
+        FcChar8* file = nullptr;
+        if (faces != nullptr && faces->nfont > 0 &&
+            FcPatternGetString(faces->fonts[0], FC_FILE, 0, &file) == FcResultMatch &&
+            FcConfigSetCurrent(config))
+            face = reinterpret_cast<const char*>(file);
+    }
+    FcConfigDestroy(config);
+    return face;
+}
+
+// Makes the desktop's whole configuration current. Qt reads the list of faces once, and again
+// when an application font is removed: adding and removing one of the program's own faces
+// makes it take in the whole list, for the fallbacks of text in any script.
+void useDesktopFonts(const std::shared_ptr<FcConfig>& desktop, const QString& face)
+{
+    if (!FcConfigSetCurrent(desktop.get()))
+        return;
+    QFontDatabase::removeApplicationFont(QFontDatabase::addApplicationFont(face));
+}
+
+} // namespace
 
 QFont arial()
 {
@@ -31,12 +107,23 @@ QFont arialPixels(int pixels, bool bold)
     return font;
 }
 
+void useArialByDefault()
+{
+    const QFont desktop = QApplication::font();
+    QFont font = arial();
+    if (desktop.pointSizeF() > 0)
+        font.setPointSizeF(desktop.pointSizeF());
+    else // a desktop may give its font in pixels
+        font.setPixelSize(desktop.pixelSize());
+    QApplication::setFont(font);
+}
+
 ProgramFonts::ProgramFonts()
 {
     try {
-        reader = std::jthread([] { FcInit(); });
+        reader = std::jthread([this] { programFace = useProgramFacesOnly(); });
     } catch (const std::system_error&) {
-        // No thread to spare: Qt reads the configuration itself when it first needs it.
+        // No thread to spare: Qt reads the whole configuration itself when it first needs it.
     }
 }
 
@@ -47,13 +134,32 @@ void ProgramFonts::install()
     // Besides dialogs, this reaches every text field: each lays out its empty text in the
     // default font the moment it is made, before it gets its own, and would otherwise load
     // the desktop's face for nothing.
-    const QFont desktop = QApplication::font();
-    QFont font = arial();
-    if (desktop.pointSizeF() > 0)
-        font.setPointSizeF(desktop.pointSizeF());
-    else // a desktop may give its font in pixels
-        font.setPixelSize(desktop.pixelSize());
-    QApplication::setFont(font);
+    useArialByDefault();
+    if (!programFace.empty())
+        qApp->installEventFilter(this);
+}
+
+bool ProgramFonts::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Paint)
+        return QObject::eventFilter(watched, event);
+    // The first frame is being drawn: the desktop's fonts are read beside it and taken in
+    // when ready.
+    qApp->removeEventFilter(this);
+    const QString face = QString::fromStdString(programFace);
+    try {
+        reader = std::jthread([this, face] {
+            if (FcConfig* config = FcInitLoadConfigAndFonts()) {
+                std::shared_ptr<FcConfig> desktop(config, FcConfigDestroy);
+                QMetaObject::invokeMethod(
+                    this, [desktop, face] { useDesktopFonts(desktop, face); },
+                    Qt::QueuedConnection);
+            }
+        });
+    } catch (const std::system_error&) {
+        // No thread to spare: the program keeps its own faces.
+    }
+    return false;
 }
 
 } // namespace ui
