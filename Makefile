@@ -1,5 +1,6 @@
-# The whole set-up: `make run` starts the program, `make test` runs every test. Each installs
-# the Debian packages it needs first.
+# The whole set-up: `make run` starts the program, `make test` runs every test, `make bench`
+# prints the figures (`make bench FONTS=large` with a usual desktop's fonts installed). Each
+# installs the Debian packages it needs first.
 .PHONY: run test bench
 
 run:

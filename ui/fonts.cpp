@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QTimer>
 
 #include <fontconfig/fontconfig.h>
 
@@ -47,6 +48,18 @@ QString preferredForArial(FcConfig* config)
         .arg(accepted);
 }
 
+// The desktop's font configuration, its fonts not yet read: its rules, as fontconfig's own
+// set-up reads them (less the descriptions of optional rules, which only its tools show).
+FcConfig* desktopConfiguration()
+{
+    FcConfig* config = FcConfigCreate();
+    if (config != nullptr && !FcConfigParseAndLoad(config, nullptr, FcTrue)) {
+        FcConfigDestroy(config);
+        return nullptr;
+    }
+    return config;
+}
+
 // Qt lists every face of fontconfig's current configuration before it draws the first text and
 // matches each font it opens against all of them, so on a desktop with hundreds of faces (one
 // for each script and weight) that work would outgrow everything else the program does before
@@ -56,7 +69,7 @@ QString preferredForArial(FcConfig* config)
 std::string useProgramFacesOnly()
 {
     std::string face;
-    FcConfig* config = FcInitLoadConfig();
+    FcConfig* config = desktopConfiguration();
     if (config == nullptr)
         return face;
     const QByteArray rules = preferredForArial(config).toUtf8();
@@ -141,25 +154,32 @@ void ProgramFonts::install()
 
 bool ProgramFonts::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::Paint)
-        return QObject::eventFilter(watched, event);
-    // The first frame is being drawn: the desktop's fonts are read beside it and taken in
-    // when ready.
-    qApp->removeEventFilter(this);
+    if (event->type() == QEvent::Paint) {
+        qApp->removeEventFilter(this);
+        // Once the first frame is out, the desktop's fonts are read beside the event loop.
+        QTimer::singleShot(0, this, &ProgramFonts::readDesktopFonts);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ProgramFonts::readDesktopFonts()
+{
     const QString face = QString::fromStdString(programFace);
     try {
         reader = std::jthread([this, face] {
-            if (FcConfig* config = FcInitLoadConfigAndFonts()) {
-                std::shared_ptr<FcConfig> desktop(config, FcConfigDestroy);
-                QMetaObject::invokeMethod(
-                    this, [desktop, face] { useDesktopFonts(desktop, face); },
-                    Qt::QueuedConnection);
+            FcConfig* config = desktopConfiguration();
+            if (config == nullptr || !FcConfigBuildFonts(config)) {
+                if (config != nullptr)
+                    FcConfigDestroy(config);
+                return;
             }
+            std::shared_ptr<FcConfig> desktop(config, FcConfigDestroy);
+            QMetaObject::invokeMethod(
+                this, [desktop, face] { useDesktopFonts(desktop, face); }, Qt::QueuedConnection);
         });
     } catch (const std::system_error&) {
         // No thread to spare: the program keeps its own faces.
     }
-    return false;
 }
 
 } // namespace ui

@@ -35,6 +35,8 @@ class ProgramFonts : public QObject
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void readDesktopFonts();
+
     std::string programFace; // the file of one of the program's faces, once read
     std::jthread reader;
 };

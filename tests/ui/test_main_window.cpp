@@ -531,8 +531,7 @@ void TestMainWindow::defaultFontIsArialAtTheDesktopSize()
     QFETCH(QFont, desktop);
     const QFont before = QApplication::font();
     QApplication::setFont(desktop);
-    ui::ProgramFonts fonts;
-    fonts.install();
+    ui::useArialByDefault();
     const QFont font = QApplication::font();
     QApplication::setFont(before);
 
