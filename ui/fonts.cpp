@@ -7,6 +7,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <chrono>
 #include <memory>
 #include <system_error>
 
@@ -156,8 +157,10 @@ bool ProgramFonts::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Paint) {
         qApp->removeEventFilter(this);
-        // Once the first frame is out, the desktop's fonts are read beside the event loop.
-        QTimer::singleShot(0, this, &ProgramFonts::readDesktopFonts);
+        // The desktop's fonts are read beside the event loop once the window has settled,
+        // long before a pupil can type, so that the reading never competes with the first
+        // frames for the processor.
+        QTimer::singleShot(std::chrono::milliseconds(250), this, &ProgramFonts::readDesktopFonts);
     }
     return QObject::eventFilter(watched, event);
 }
