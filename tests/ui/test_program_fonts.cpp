@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <fontconfig/fontconfig.h>
@@ -61,6 +63,7 @@ class TestProgramFonts : public QObject
 
   private slots:
     void startsWithTheProgramFacesOnly();
+    void firstFrameLooksAsWithAllTheDesktopFonts();
     void otherScriptsShowInAField_data();
     void otherScriptsShowInAField();
 };
@@ -74,6 +77,25 @@ void TestProgramFonts::startsWithTheProgramFacesOnly()
         QVERIFY2(!known.contains(family), qPrintable(family + " was read before the first frame"));
     QVERIFY(QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")));
     QVERIFY(QFontDatabase::hasFamily(ui::arial().family()));
+}
+
+// The reference of the operations draws its arrows from whichever face the desktop prefers
+// for them in Arial's place (Nimbus Sans where ghostscript's fonts are installed).
+void TestProgramFonts::firstFrameLooksAsWithAllTheDesktopFonts()
+{
+    // Nothing here returns to the event loop before the last picture, so the desktop's fonts
+    // cannot be read in between however slow the machine.
+    ui::MainWindow window;
+    window.show();
+    window.findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+    QWidget* operations = window.referenceWindows().window(ui::Reference::Operations);
+    const QImage firstMain = window.grab().toImage();
+    const QImage firstOperations = operations->grab().toImage();
+
+    QSignalSpy fontsChanged(qApp, &QGuiApplication::fontDatabaseChanged);
+    QTRY_VERIFY_WITH_TIMEOUT(fontsChanged.count() > 0, 10000);
+    QCOMPARE(window.grab().toImage(), firstMain);
+    QCOMPARE(operations->grab().toImage(), firstOperations);
 }
 
 void TestProgramFonts::otherScriptsShowInAField_data()
