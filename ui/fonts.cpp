@@ -17,13 +17,13 @@ namespace ui
 namespace
 {
 
-// The families that the desktop would draw the program's text with: Arial and the look-alikes
-// it prefers in its place, in its own order (its rules may name a face for signs that Arial
-// lacks, such as the arrows), up to DejaVu Sans, which has every sign the program draws.
-QString preferredForArial(FcConfig* config)
+// The selection rule that keeps only the faces the program draws with: Arial and the
+// look-alikes the desktop prefers in its place, in its own order (its rules may name one for
+// signs that Arial lacks, such as the arrows), up to DejaVu Sans, which has every sign the
+// program draws.
+QByteArray programFacesRule(FcConfig* config)
 {
     const QString last = QStringLiteral("DejaVu Sans");
-    QString accepted;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("Arial"));
     // as Qt asks when it looks for a face that has a sign: in the desktop's language
@@ -33,20 +33,26 @@ QString preferredForArial(FcConfig* config)
     if (FcPatternGetString(defaults, FC_LANG, 0, &language) == FcResultMatch)
         FcPatternAddString(pattern, FC_LANG, language);
     FcConfigSubstitute(config, pattern, FcMatchPattern);
+    QStringList families;
     FcChar8* family = nullptr;
-    for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &family) == FcResultMatch; ++i) {
-        const QString name = QString::fromUtf8(reinterpret_cast<const char*>(family));
+    for (int i = 0; !families.contains(last) &&
+                    FcPatternGetString(pattern, FC_FAMILY, i, &family) == FcResultMatch;
+         ++i)
+        families << QString::fromUtf8(reinterpret_cast<const char*>(family));
+    FcPatternDestroy(defaults);
+    FcPatternDestroy(pattern);
+    if (!families.contains(last))
+        families << last;
+
+    QString accepted;
+    for (const QString& name : families)
         accepted += QStringLiteral("<pattern><patelt name=\"family\"><string>%1</string></patelt>"
                                    "</pattern>")
                         .arg(name.toHtmlEscaped());
-        if (name == last)
-            break;
-    }
-    FcPatternDestroy(defaults);
-    FcPatternDestroy(pattern);
     return QStringLiteral("<fontconfig><selectfont><rejectfont><pattern/></rejectfont>"
                           "<acceptfont>%1</acceptfont></selectfont></fontconfig>")
-        .arg(accepted);
+        .arg(accepted)
+        .toUtf8();
 }
 
 // The desktop's font configuration, its fonts not yet read: its rules, as fontconfig's own
@@ -65,7 +71,7 @@ FcConfig* desktopConfiguration()
 // matches each font it opens against all of them, so on a desktop with hundreds of faces (one
 // for each script and weight) that work would outgrow everything else the program does before
 // its first frame. The desktop's own configuration is read (its rendering rules apply as ever),
-// keeping only the faces above; returns the file of one of them, or nothing when the desktop
+// keeping only the program's faces; returns the file of one of them, or nothing when the desktop
 // has none, and the desktop's configuration is then left to Qt.
 std::string useProgramFacesOnly()
 {
@@ -73,7 +79,7 @@ std::string useProgramFacesOnly()
     FcConfig* config = desktopConfiguration();
     if (config == nullptr)
         return face;
-    const QByteArray rules = preferredForArial(config).toUtf8();
+    const QByteArray rules = programFacesRule(config);
     if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.constData()),
                                        FcTrue) &&
         FcConfigBuildFonts(config)) {
