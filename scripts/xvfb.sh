@@ -1,5 +1,6 @@
 # Sourced by the scripts that need a virtual X display: start_xvfb starts one on a free display
 # number and exports DISPLAY; stop_xvfb ends it. Call stop_xvfb from an EXIT trap.
+# XVFB_SCREEN (width x height x depth) gives another screen than 1280x1024x24.
 
 xvfb_pid=""
 
@@ -7,7 +8,7 @@ start_xvfb() {
     local numberfile
     numberfile=$(mktemp)
     # -displayfd makes Xvfb pick a free display and write its number once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberfile" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$numberfile" 2>/dev/null &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$numberfile" ] && break

@@ -7,6 +7,7 @@
 #include "colours.h"
 #include "fonts.h"
 #include "formula_picture.h"
+#include "keep_on_screen.h"
 #include "main_window_layout.h"
 #include "notice_box.h"
 #include "program_icon.h"
@@ -121,6 +122,7 @@ MainWindow::MainWindow(Services given) : services(std::move(given))
     setGeometry(layout::screenLeft / twipsPerPixel, layout::screenTop / twipsPerPixel, width,
                 height);
     setFixedSize(width, height);
+    keepOnScreen(this);
 
     buildLabels();
     buildButtons();

@@ -1,5 +1,6 @@
 #include "reference_windows.h"
 
+#include "keep_on_screen.h"
 #include "program_icon.h"
 #include "reference_contents.h"
 #include "twips.h"
@@ -89,6 +90,7 @@ class ReferenceWindow : public QWidget
         if (!look.sizable)
             setFixedSize(size());
         addLinesOfText(this, content);
+        keepOnScreen(this);
     }
 
   protected:

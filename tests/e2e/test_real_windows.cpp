@@ -22,6 +22,12 @@ const QString exampleCaption = QStringLiteral("Таблица истинност
 const QString precedenceCaption = QStringLiteral("Порядок выполнения логических операций");
 const QString noticeCaption = QStringLiteral("Внимание!");
 
+// The designed client areas on the screen, in pixels at a scale of 1.
+const QRect mainPlace(187, 55, 622, 546);
+const QRect operationsPlace(96, 407, 792, 326);
+const QRect examplePlace(221, 311, 582, 258);
+const QRect precedencePlace(76, 470, 501, 75);
+
 QString tool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
@@ -127,6 +133,52 @@ bool fixedSize(const QString& window)
            a.captured(0).section(':', 1) == b.captured(0).section(':', 1);
 }
 
+// Waits until the window is the active one: the program has done with opening it.
+bool becomesActive(const QString& window)
+{
+    QDeadlineTimer deadline(patienceMs);
+    while (xdotool({"getactivewindow"}).trimmed() != window) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// The screen less the panels, as the window manager gives it.
+QRect workArea()
+{
+    const QStringList n =
+        tool("xprop", {"-root", "_NET_WORKAREA"}).section('=', 1).split(',', Qt::SkipEmptyParts);
+    return n.size() < 4 ? QRect() : QRect(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt());
+}
+
+// The client area with the frame that the window manager drew around it.
+QRect frameOf(const QString& window)
+{
+    // left, right, top, bottom
+    const QStringList e = xproperty(window, "_NET_FRAME_EXTENTS").section('=', 1).split(',');
+    if (e.size() < 4)
+        return clientArea(window);
+    return clientArea(window).adjusted(-e[0].toInt(), -e[2].toInt(), e[1].toInt(), e[3].toInt());
+}
+
+// Whether a window lies as it should along one axis of the screen: at its designed start where
+// its frame fits there; else within the area and ending at its end, moved no further than
+// needed, or, where it is longer than the area, starting at the area's start. A pixel or two
+// are left to the rounding of a fractional scale.
+bool placedAlong(int designedStart, int frameStart, int frameLength, int frameMargin, int areaStart,
+                 int areaLength)
+{
+    const int frameEnd = frameStart + frameLength, areaEnd = areaStart + areaLength;
+    const int designedFrameStart = designedStart - frameMargin;
+    if (designedFrameStart >= areaStart && designedFrameStart + frameLength <= areaEnd)
+        return std::abs(frameStart - designedFrameStart) <= 1;
+    if (frameLength > areaLength)
+        return frameStart >= areaStart && frameStart <= areaStart + 2;
+    return frameStart >= areaStart && frameEnd <= areaEnd && frameEnd >= areaEnd - 2;
+}
+
 // The program as a user starts it.
 class Program
 {
@@ -211,13 +263,14 @@ class TestRealWindows : public QObject
     void exitBeforeStartEndsAtOnce();
     void closingTheMainWindowEndsEverything();
     void keyboardWalksTheDesignedOrder();
+    void windowsLieWithinTheScreen();
 };
 
 void TestRealWindows::mainWindowAsDesigned()
 {
     Program program;
     QVERIFY(!program.mainWindow.isEmpty());
-    QCOMPARE(clientArea(program.mainWindow), QRect(187, 55, 622, 546));
+    QCOMPARE(clientArea(program.mainWindow), mainPlace);
     QVERIFY(fixedSize(program.mainWindow));
     const MotifDecorations frame = motifDecorations(program.mainWindow);
     QVERIFY(!frame.minimise);
@@ -232,9 +285,9 @@ void TestRealWindows::referenceWindowsAsDesigned_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("place");
     QTest::addColumn<bool>("sizable");
-    QTest::newRow("Form2") << 5 << operationsCaption << QRect(96, 407, 792, 326) << true;
-    QTest::newRow("Form3") << 6 << exampleCaption << QRect(221, 311, 582, 258) << false;
-    QTest::newRow("Form4") << 7 << precedenceCaption << QRect(76, 470, 501, 75) << false;
+    QTest::newRow("Form2") << 5 << operationsCaption << operationsPlace << true;
+    QTest::newRow("Form3") << 6 << exampleCaption << examplePlace << false;
+    QTest::newRow("Form4") << 7 << precedenceCaption << precedencePlace << false;
 }
 
 void TestRealWindows::referenceWindowsAsDesigned()
@@ -351,6 +404,61 @@ void TestRealWindows::keyboardWalksTheDesignedOrder()
     QVERIFY(!waitForWindow(exampleCaption).isEmpty());
     QVERIFY(windowsNamed(noticeCaption).isEmpty());
     QVERIFY(!program.process.waitForFinished(500)); // still running
+}
+
+// Run on screens of every size and scale: each window lies within the screen, frame included,
+// at its designed place where that fits and moved no further than needed where it does not.
+void TestRealWindows::windowsLieWithinTheScreen()
+{
+    Program program;
+    QVERIFY(!program.mainWindow.isEmpty());
+    const double scale = clientArea(program.mainWindow).width() / double(mainPlace.width());
+    auto scaled = [scale](QPoint point) { return (QPointF(point) * scale).toPoint(); };
+    struct Shown {
+        QString window;
+        QRect designed;
+    };
+    QList<Shown> shown{{program.mainWindow, mainPlace}};
+    const struct {
+        int button;
+        QString caption;
+        QRect place;
+    } references[] = {{5, operationsCaption, operationsPlace},
+                      {6, exampleCaption, examplePlace},
+                      {7, precedenceCaption, precedencePlace}};
+    for (const auto& reference : references) {
+        // The last button may lie below a screen that is too small for the main window; the
+        // keyboard reaches it from the one before, which the click left in focus.
+        if (reference.button == 7)
+            program.key("Tab space");
+        else
+            program.click(scaled(button(reference.button)));
+        const QString window = waitForWindow(reference.caption);
+        QVERIFY2(!window.isEmpty(), qPrintable(reference.caption));
+        QVERIFY(becomesActive(window)); // else it could come up over the next button
+        shown << Shown{window, reference.place};
+    }
+
+    const QRect area = workArea();
+    QVERIFY(area.isValid());
+    for (const Shown& s : shown) {
+        const QRect frame = frameOf(s.window);
+        const QRect client = clientArea(s.window);
+        const QPoint designed = scaled(s.designed.topLeft());
+        const QString where = QStringLiteral("frame %1,%2 %3x%4 within %5x%6")
+                                  .arg(frame.x())
+                                  .arg(frame.y())
+                                  .arg(frame.width())
+                                  .arg(frame.height())
+                                  .arg(area.width())
+                                  .arg(area.height());
+        QVERIFY2(placedAlong(designed.x(), frame.x(), frame.width(), client.x() - frame.x(),
+                             area.x(), area.width()),
+                 qPrintable(where));
+        QVERIFY2(placedAlong(designed.y(), frame.y(), frame.height(), client.y() - frame.y(),
+                             area.y(), area.height()),
+                 qPrintable(where));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRealWindows)

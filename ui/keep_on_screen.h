@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The truth-tables authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+namespace ui
+{
+
+// Where a window's frame goes so that it lies wholly within `area`: its own place wherever it
+// fits, else moved as little as needed; a window larger than the area keeps its title bar and
+// left edge within reach, at the area's top or left edge.
+[[nodiscard]] QPoint placeWithin(const QRect& frame, const QRect& area);
+
+// On a scaled screen the designed places grow with the windows and may put a window partly off
+// the screen. Once the window manager has framed `window` (its frame is not known before), this
+// moves it, frame included, within the available area of the screen that holds it. Only the
+// first showing counts: afterwards the window stays where the user puts it.
+void keepOnScreen(QWidget* window);
+
+} // namespace ui
