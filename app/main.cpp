@@ -1,11 +1,13 @@
 #include "fonts.h"
 #include "main_window.h"
+#include "window_system.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     ui::ProgramFonts fonts;
+    ui::chooseWindowSystem();
     QApplication app(argc, argv);
     // The window class on X11 follows the application name, which would otherwise follow the
     // name the program was started by; the menu entry expects this one.
