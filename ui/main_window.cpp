@@ -14,6 +14,7 @@
 #include "spoken.h"
 #include "test_flow.h"
 #include "twips.h"
+#include "whole_lines_label.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -143,7 +144,7 @@ MainWindow::MainWindow(Services given) : services(std::move(given))
 void MainWindow::buildLabels()
 {
     for (const layout::LabelLook& look : layout::labels) {
-        auto* label = new QLabel(QString::fromUtf8(look.caption), this);
+        auto* label = new WholeLinesLabel(QString::fromUtf8(look.caption), this);
         label->setObjectName(QStringLiteral("Label%1").arg(look.number));
         label->setWordWrap(true);
         label->setAlignment(alignmentOf(look.align) | Qt::AlignTop);

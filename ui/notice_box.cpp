@@ -1,15 +1,39 @@
 #include "notice_box.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace ui
 {
+
+namespace
+{
+
+// Window managers shorten a title that does not fit beside the frame's icon and buttons, which
+// take about twice the title's own width: "Внимание!" became "Вн… ие!" over the shortest notice.
+// Qt's own allowance for the title is too small for that; a box three times as wide as its title
+// in bold shows it whole.
+void makeRoomForTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int width = 3 * QFontMetrics(bold).horizontalAdvance(box.windowTitle());
+    // Across the first row, beside the icon and the text, where it adds no height.
+    grid->addItem(new QSpacerItem(width, 0), 0, 0, 1, grid->columnCount());
+}
+
+} // namespace
 
 void showNoticeBox(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Внимание!"), text, QMessageBox::Ok,
                     parent);
     box.setObjectName(QStringLiteral("NoticeBox"));
+    makeRoomForTitle(box);
     box.exec();
 }
 

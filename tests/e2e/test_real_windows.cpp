@@ -223,6 +223,10 @@ class Program
 QPoint button(int number)
 {
     switch (number) {
+    case 1:
+        return {316, 80}; // Start
+    case 2:
+        return {140, 440}; // Check
     case 3:
         return {312, 496}; // Exit
     case 5:
@@ -264,6 +268,7 @@ class TestRealWindows : public QObject
     void closingTheMainWindowEndsEverything();
     void keyboardWalksTheDesignedOrder();
     void windowsLieWithinTheScreen();
+    void noticeLeavesRoomForItsTitle();
 };
 
 void TestRealWindows::mainWindowAsDesigned()
@@ -459,6 +464,20 @@ void TestRealWindows::windowsLieWithinTheScreen()
                              area.y(), area.height()),
                  qPrintable(where));
     }
+}
+
+void TestRealWindows::noticeLeavesRoomForItsTitle()
+{
+    // Beside its icon and three buttons, openbox shows the title "Внимание!" whole in a window
+    // at least this wide, and shortens it in a narrower one.
+    constexpr int roomForTitle = 187;
+    Program program;
+    program.click(button(1));
+    program.click(button(2)); // Check with every cell empty: the shortest notice
+    const QString notice = waitForWindow(noticeCaption);
+    QVERIFY(!notice.isEmpty());
+    QVERIFY(clientArea(notice).width() >= roomForTitle);
+    QVERIFY(dismissNotice());
 }
 
 QTEST_GUILESS_MAIN(TestRealWindows)

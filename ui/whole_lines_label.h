@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The truth-tables authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLabel>
+#include <QTextLayout>
+
+namespace ui
+{
+
+// A label whose lines lie whole within its box. The labels' boxes are made for their lines as
+// Windows lays them out, tighter than the font's own line spacing; where that spacing would push
+// the tails of the last line (or the tops of the first) past the box, the lines are set by their
+// ink instead: centred in the box, and closer together where they must be. A text that fits is
+// drawn as any label draws it.
+class WholeLinesLabel : public QLabel
+{
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void layOut();
+
+    QString laidOutText;
+    QFont laidOutFont;
+    QSize laidOutSize;
+    QTextLayout lines;
+    bool fitsAsItIs = true;
+};
+
+} // namespace ui
