@@ -133,18 +133,6 @@ bool fixedSize(const QString& window)
            a.captured(0).section(':', 1) == b.captured(0).section(':', 1);
 }
 
-// Waits until the window is the active one: the program has done with opening it.
-bool becomesActive(const QString& window)
-{
-    QDeadlineTimer deadline(patienceMs);
-    while (xdotool({"getactivewindow"}).trimmed() != window) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
-
 // The screen less the panels, as the window manager gives it.
 QRect workArea()
 {
@@ -177,6 +165,30 @@ bool placedAlong(int designedStart, int frameStart, int frameLength, int frameMa
     if (frameLength > areaLength)
         return frameStart >= areaStart && frameStart <= areaStart + 2;
     return frameStart >= areaStart && frameEnd <= areaEnd && frameEnd >= areaEnd - 2;
+}
+
+// What is wrong with the place of a window on the screen, or nothing. Its designed place grows
+// with the screen's scale.
+QString misplacement(const QString& window, const QRect& designed, double scale)
+{
+    const QRect area = workArea();
+    if (!area.isValid())
+        return QStringLiteral("no work area from the window manager");
+    const QRect frame = frameOf(window);
+    const QRect client = clientArea(window);
+    const QPoint start = (QPointF(designed.topLeft()) * scale).toPoint();
+    if (placedAlong(start.x(), frame.x(), frame.width(), client.x() - frame.x(), area.x(),
+                    area.width()) &&
+        placedAlong(start.y(), frame.y(), frame.height(), client.y() - frame.y(), area.y(),
+                    area.height()))
+        return {};
+    return QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(area.width())
+        .arg(area.height());
 }
 
 // The program as a user starts it.
@@ -267,6 +279,7 @@ class TestRealWindows : public QObject
     void exitBeforeStartEndsAtOnce();
     void closingTheMainWindowEndsEverything();
     void keyboardWalksTheDesignedOrder();
+    void windowsLieWithinTheScreen_data();
     void windowsLieWithinTheScreen();
     void noticeLeavesRoomForItsTitle();
 };
@@ -413,57 +426,40 @@ void TestRealWindows::keyboardWalksTheDesignedOrder()
 
 // Run on screens of every size and scale: each window lies within the screen, frame included,
 // at its designed place where that fits and moved no further than needed where it does not.
+// The keyboard opens each reference window alone: the mouse could not reach a button that a
+// screen too small for the main window leaves below its edge.
+void TestRealWindows::windowsLieWithinTheScreen_data()
+{
+    QTest::addColumn<int>("tabs"); // from Check to the window's button; 0: the main window
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("Form1") << 0 << mainCaption << mainPlace;
+    QTest::newRow("Form2") << 3 << operationsCaption << operationsPlace;
+    QTest::newRow("Form3") << 85 << exampleCaption << examplePlace;
+    QTest::newRow("Form4") << 86 << precedenceCaption << precedencePlace;
+}
+
 void TestRealWindows::windowsLieWithinTheScreen()
 {
+    QFETCH(int, tabs);
+    QFETCH(QString, caption);
+    QFETCH(QRect, place);
+
     Program program;
     QVERIFY(!program.mainWindow.isEmpty());
     const double scale = clientArea(program.mainWindow).width() / double(mainPlace.width());
-    auto scaled = [scale](QPoint point) { return (QPointF(point) * scale).toPoint(); };
-    struct Shown {
-        QString window;
-        QRect designed;
-    };
-    QList<Shown> shown{{program.mainWindow, mainPlace}};
-    const struct {
-        int button;
-        QString caption;
-        QRect place;
-    } references[] = {{5, operationsCaption, operationsPlace},
-                      {6, exampleCaption, examplePlace},
-                      {7, precedenceCaption, precedencePlace}};
-    for (const auto& reference : references) {
-        // The last button may lie below a screen that is too small for the main window; the
-        // keyboard reaches it from the one before, which the click left in focus.
-        if (reference.button == 7)
-            program.key("Tab space");
-        else
-            program.click(scaled(button(reference.button)));
-        const QString window = waitForWindow(reference.caption);
-        QVERIFY2(!window.isEmpty(), qPrintable(reference.caption));
-        QVERIFY(becomesActive(window)); // else it could come up over the next button
-        shown << Shown{window, reference.place};
+    if (tabs > 0)
+        program.key(QStringList(tabs, "Tab").join(' ') + " space");
+    const QString window = waitForWindow(caption);
+    QVERIFY(!window.isEmpty());
+    // The window is placed once the window manager has framed it.
+    QDeadlineTimer deadline(patienceMs);
+    QString wrong = misplacement(window, place, scale);
+    while (!wrong.isEmpty() && !deadline.hasExpired()) {
+        QThread::msleep(50);
+        wrong = misplacement(window, place, scale);
     }
-
-    const QRect area = workArea();
-    QVERIFY(area.isValid());
-    for (const Shown& s : shown) {
-        const QRect frame = frameOf(s.window);
-        const QRect client = clientArea(s.window);
-        const QPoint designed = scaled(s.designed.topLeft());
-        const QString where = QStringLiteral("frame %1,%2 %3x%4 within %5x%6")
-                                  .arg(frame.x())
-                                  .arg(frame.y())
-                                  .arg(frame.width())
-                                  .arg(frame.height())
-                                  .arg(area.width())
-                                  .arg(area.height());
-        QVERIFY2(placedAlong(designed.x(), frame.x(), frame.width(), client.x() - frame.x(),
-                             area.x(), area.width()),
-                 qPrintable(where));
-        QVERIFY2(placedAlong(designed.y(), frame.y(), frame.height(), client.y() - frame.y(),
-                             area.y(), area.height()),
-                 qPrintable(where));
-    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestRealWindows::noticeLeavesRoomForItsTitle()
