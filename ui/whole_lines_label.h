@@ -23,6 +23,7 @@ class WholeLinesLabel : public QLabel
 
   private:
     void layOut();
+    void breakIntoLines();
 
     QString laidOutText;
     QFont laidOutFont;
