@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The truth-tables authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The whole set-up: `make run` starts the program, `make test` runs every test, `make bench`
 # prints the figures (`make bench FONTS=large` with a usual desktop's fonts installed). Each
 # installs the Debian packages it needs first.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The truth-tables authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of one Check and of one Next, inside the process, on a window whose cells are all
 // filled, through each of the 29 questions that a Next can follow.
 #include "main_window.h"

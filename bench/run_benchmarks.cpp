@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The truth-tables authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up, peak memory and idle CPU of the program against an empty Qt window of the same
 // client size, run alternately on the X display in DISPLAY. Prints figures; judges nothing.
 // Usage: run-benchmarks PROGRAM_PROBE BASELINE_PROBE PROGRAM

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The truth-tables authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a window as the program does and prints the monotonic clock, in nanoseconds, once its
 // first frame has been painted and pushed out; then ends, or with --stay keeps running. Built
 // twice: with the program's main window, and, as the baseline, with an empty window of the same

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The truth-tables authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the scripts that need a virtual X display: start_xvfb starts one on a free display
 # number and exports DISPLAY; stop_xvfb ends it. Call stop_xvfb from an EXIT trap.
 # XVFB_SCREEN (width x height x depth) gives another screen than 1280x1024x24.

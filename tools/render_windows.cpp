@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The truth-tables authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a PNG of each window of the program into a folder: the main window before Start and
 // during a question, and the three reference windows. Run it with QT_SCALE_FACTOR=2 to see the
 // drawings at twice the size. The program starts as it does for the pupil, and the question is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The truth-tables authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a PNG of the whole screen of the X display in DISPLAY: the picture that `make run`
 // leaves when there is no display of one's own.
 #include <QGuiApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The truth-tables authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random sequences of operations played on the core against a small model of the test, written
 // here from the flow's state table. Set TRUTH_TABLES_SEED to replay a run.
 #include "adversarial_texts.h"

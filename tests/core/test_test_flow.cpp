@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The truth-tables authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "scripted_source.h"
 #include "test_flow.h"
 #include "test_states.h"

@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The truth-tables authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the running program through the AT-SPI accessibility bus, as a screen reader does:
 every cell and header field by its name, the buttons, after Start the formula of the question,
 and the verdict labels after Check and after Next. Usage: check_accessibility.py PROGRAM (on a

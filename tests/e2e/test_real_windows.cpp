@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The truth-tables authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built program on a real X server with a window manager, started as a user starts it and
 // watched from outside with the standard X11 tools.
 #include <QCoreApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The truth-tables authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random presses and typing on the real widgets, offscreen, checked against invariants of what
 // the window shows. Set TRUTH_TABLES_SEED to replay a run.
 #include "adversarial_texts.h"
