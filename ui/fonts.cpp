@@ -10,9 +10,11 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <bitset>
 #include <chrono>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 namespace ui
 {
@@ -20,11 +22,10 @@ namespace ui
 namespace
 {
 
-// The selection rule that keeps only the faces the program draws with: Arial and the
-// look-alikes the desktop prefers in its place, in its own order (its rules may name one for
-// signs that Arial lacks, such as the arrows), up to DejaVu Sans, which has every sign the
-// program draws.
-QByteArray programFacesRule(FcConfig* config)
+// Arial and the look-alikes the desktop prefers in its place, in its own order (its rules may
+// name one for signs that Arial lacks, such as the arrows), up to DejaVu Sans, which has every
+// sign the program draws.
+QStringList arialAndLookAlikes(FcConfig* config)
 {
     const QString last = QStringLiteral("DejaVu Sans");
     FcPattern* pattern = FcPatternCreate();
@@ -46,7 +47,88 @@ QByteArray programFacesRule(FcConfig* config)
     FcPatternDestroy(pattern);
     if (!families.contains(last))
         families << last;
+    return families;
+}
 
+// The signs of the formulas that Arial may lack are arrows and mathematical operators; it has
+// every other sign the program writes.
+constexpr FcChar32 firstLogicSign = 0x2190, lastLogicSign = 0x22FF;
+using LogicSigns = std::bitset<lastLogicSign - firstLogicSign + 1>;
+
+struct Family {
+    QByteArray name;
+    bool present = false;
+    LogicSigns signs; // that some face of it has
+};
+
+bool isOf(FcPattern* face, const Family& family)
+{
+    const auto* wanted = reinterpret_cast<const FcChar8*>(family.name.constData());
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(face, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+        if (FcStrCmpIgnoreCase(name, wanted) == 0) // as a selection rule compares
+            return true;
+    return false;
+}
+
+// Finds the faces of `families` in `folder` and its subfolders, in the lists of faces that
+// fontconfig keeps for each folder.
+void findFaces(FcConfig* config, const FcChar8* folder, std::vector<Family>& families)
+{
+    FcCache* list = FcDirCacheRead(folder, FcFalse, config);
+    if (list == nullptr)
+        return;
+    if (FcFontSet* faces = FcCacheCopySet(list)) {
+        for (int i = 0; i < faces->nfont; ++i) {
+            FcCharSet* signs = nullptr;
+            if (FcPatternGetCharSet(faces->fonts[i], FC_CHARSET, 0, &signs) != FcResultMatch)
+                continue;
+            for (Family& family : families) {
+                if (!isOf(faces->fonts[i], family))
+                    continue;
+                family.present = true;
+                for (FcChar32 sign = firstLogicSign; sign <= lastLogicSign; ++sign)
+                    if (FcCharSetHasChar(signs, sign))
+                        family.signs.set(sign - firstLogicSign);
+            }
+        }
+        FcFontSetDestroy(faces);
+    }
+    for (int i = 0; i < FcCacheNumSubdir(list); ++i)
+        findFaces(config, FcCacheSubdir(list, i), families);
+    FcDirCacheUnload(list);
+}
+
+// Of `names`, in order, those that can draw a sign of the program: the first that the desktop
+// has, each later one that has a logic sign that none before it has, and the last. Qt draws a
+// sign from the first face that has it, so the others are never drawn from before all the
+// desktop's fonts are read; leaving them out spares keeping the lists of their folders, where
+// one look-alike may share its folder with faces for every script.
+QStringList familiesThatDraw(FcConfig* config, const QStringList& names)
+{
+    std::vector<Family> families;
+    for (const QString& name : names)
+        families.push_back({name.toUtf8(), false, {}});
+    if (FcStrList* folders = FcConfigGetFontDirs(config)) {
+        while (const FcChar8* folder = FcStrListNext(folders))
+            findFaces(config, folder, families);
+        FcStrListDone(folders);
+    }
+
+    QStringList drawing;
+    LogicSigns covered;
+    for (const Family& family : families) {
+        if ((family.present && drawing.isEmpty()) || (family.signs & ~covered).any() ||
+            &family == &families.back())
+            drawing << QString::fromUtf8(family.name);
+        covered |= family.signs;
+    }
+    return drawing;
+}
+
+// The selection rule that keeps only the faces of `families`.
+QByteArray selectionRule(const QStringList& families)
+{
     QString accepted;
     for (const QString& name : families)
         accepted += QStringLiteral("<pattern><patelt name=\"family\"><string>%1</string></patelt>"
@@ -74,16 +156,16 @@ FcConfig* desktopConfiguration()
 // matches each font it opens against all of them, so on a desktop with hundreds of faces (one
 // for each script and weight) that work would outgrow everything else the program does before
 // its first frame. The desktop's own configuration is read (its rendering rules apply as ever),
-// keeping only the program's faces; returns the file of one of them, or nothing when the desktop
-// has none, and the desktop's configuration is then left to Qt.
+// keeping only the faces that can draw the program's text; returns the file of one of them, or
+// nothing when the desktop has none, and the desktop's configuration is then left to Qt.
 std::string useProgramFacesOnly()
 {
     std::string face;
     FcConfig* config = desktopConfiguration();
     if (config == nullptr)
         return face;
-    const QByteArray rules = programFacesRule(config);
-    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.constData()),
+    const QByteArray rule = selectionRule(familiesThatDraw(config, arialAndLookAlikes(config)));
+    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rule.constData()),
                                        FcTrue) &&
         FcConfigBuildFonts(config)) {
         const FcFontSet* faces = FcConfigGetFonts(config, FcSetSystem);
