@@ -8,11 +8,11 @@
 namespace ui
 {
 
-// A label whose lines lie whole within its box. The labels' boxes are made for their lines as
-// Windows lays them out, tighter than the font's own line spacing; where that spacing would push
-// the tails of the last line (or the tops of the first) past the box, the lines are set by their
-// ink instead: centred in the box, and closer together where they must be. A text that fits is
-// drawn as any label draws it.
+// A label whose lines lie whole within its box. Some of the labels' boxes are tighter than the
+// font's own line spacing for two lines; where that spacing would push the tails of the last
+// line (or the tops of the first) past the box, the lines are set by their ink instead: centred
+// in the box, and closer together where they must be. A text that fits is drawn as any label
+// draws it.
 class WholeLinesLabel : public QLabel
 {
   public:
