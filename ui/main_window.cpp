@@ -75,6 +75,13 @@ void paintOwnGround(QWidget* widget, QRgb rgb)
     widget->setAutoFillBackground(true);
 }
 
+// Empties a label by setting its text, not by clear(), which tells a screen reader nothing: it
+// would go on reading the old verdict from its cache.
+void empty(QLabel* label)
+{
+    label->setText(QString());
+}
+
 // Text fields and buttons take the desktop's colours, not the window's green; their frames are
 // drawn from the window colour, which must therefore be set on them in so many words.
 void useDesktopColours(QWidget* widget)
@@ -329,22 +336,20 @@ void MainWindow::tick()
 void MainWindow::showQuestion()
 {
     const core::ExpressionId id = state.currentExpression();
-    if (id != 0)
-        header(layout::GridIndex::C)->setText(QString::fromUtf8(core::headerTextOfC(id)));
     for (int k = 1; k <= core::expressionCount; ++k)
         pictures[static_cast<std::size_t>(k - 1)]->setVisible(k == id);
-    if (id != 0)
-        announcer->say(QString::fromStdString(core::spokenQuestion(state.questionNo, id)));
+    if (id == 0)
+        return;
+    header(layout::GridIndex::C)->setText(QString::fromUtf8(core::headerTextOfC(id)));
+    announcer->say(QString::fromStdString(core::spokenQuestion(state.questionNo, id)));
 }
 
 void MainWindow::clearVerdicts()
 {
     button(layout::Button::Start)->hide();
     using enum layout::Label;
-    // Emptied by setText, not clear(), which tells a screen reader nothing: it would go on
-    // reading the old verdict from its cache.
     for (layout::Label emptied : {Verdict, DraftVerdict, AnswerEcho})
-        label(emptied)->setText(QString());
+        empty(label(emptied));
     label(AnswerEcho)->hide();
 }
 
@@ -372,7 +377,7 @@ void MainWindow::showGrade(const QString& caption)
     for (QLineEdit* field : texts)
         field->hide();
     for (layout::Label emptied : {Verdict, DraftVerdict, CorrectionsNote})
-        label(emptied)->setText(QString()); // not clear(), which a screen reader never hears of
+        empty(label(emptied));
     moveInTwips(label(Task), layout::gradeLeft, layout::gradeTop);
     label(Task)->setText(caption);
     announcer->say(caption);

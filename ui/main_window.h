@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "accessible_names.h"
 #include "cells.h"
 #include "main_window_layout.h"
 #include "notice.h"
@@ -81,7 +82,7 @@ class MainWindow : public QWidget
 
     Services services;
     core::TestState state;
-    std::array<QLineEdit*, layout::textCount> texts{};
+    GridFields texts{};
     std::array<QLabel*, layout::labels.size()> labels{};
     std::array<QPushButton*, layout::buttons.size()> buttons{};
     std::array<FormulaPicture*, core::expressionCount> pictures{};
