@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fonts.h"
-#include "main_window.h"
-#include "window_system.h"
+#include "desktop/fonts.h"
+#include "desktop/window_system.h"
+#include "main_window/main_window.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 
 // The cost of one Check and of one Next, inside the process, on a window whose cells are all
 // filled, through each of the 29 questions that a Next can follow.
-#include "main_window.h"
+#include "main_window/main_window.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -17,8 +17,8 @@
 #include <memory>
 
 #ifdef PROBE_MAIN_WINDOW
-#include "fonts.h"
-#include "main_window.h"
+#include "desktop/fonts.h"
+#include "main_window/main_window.h"
 #endif
 
 namespace

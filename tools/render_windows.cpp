@@ -5,8 +5,8 @@
 // during a question, and the three reference windows. Run it with QT_SCALE_FACTOR=2 to see the
 // drawings at twice the size. The program starts as it does for the pupil, and the question is
 // always the same one, so that the pictures of two builds can be compared byte for byte.
-#include "fonts.h"
-#include "main_window.h"
+#include "desktop/fonts.h"
+#include "main_window/main_window.h"
 #include "uniform_source.h"
 
 #include <QApplication>

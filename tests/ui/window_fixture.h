@@ -5,7 +5,7 @@
 
 #include "argument_columns.h"
 #include "formula_reader.h"
-#include "main_window.h"
+#include "main_window/main_window.h"
 #include "scripted_source.h"
 
 #include <QApplication>

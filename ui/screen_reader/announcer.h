@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "unseen_text.h"
+#include "screen_reader/unseen_text.h"
 
 namespace ui
 {

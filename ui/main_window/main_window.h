@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "accessible_names.h"
 #include "cells.h"
-#include "main_window_layout.h"
+#include "main_window/main_window_layout.h"
 #include "notice.h"
-#include "reference_windows.h"
+#include "reference_windows/reference_windows.h"
+#include "screen_reader/accessible_names.h"
 #include "test_state.h"
 #include "uniform_source.h"
 

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "reference_windows.h"
+#include "reference_windows/reference_windows.h"
 
-#include "keep_on_screen.h"
-#include "program_icon.h"
-#include "reference_contents.h"
-#include "twips.h"
-#include "unseen_text.h"
+#include "desktop/keep_on_screen.h"
+#include "desktop/program_icon.h"
+#include "reference_windows/reference_contents.h"
+#include "screen_reader/unseen_text.h"
+#include "widgets/twips.h"
 
 #include <QGuiApplication>
 #include <QPainter>

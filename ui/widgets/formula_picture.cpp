@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "formula_picture.h"
+#include "widgets/formula_picture.h"
 
-#include "colours.h"
-#include "twips.h"
+#include "widgets/colours.h"
+#include "widgets/twips.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessible_names.h"
+#include "screen_reader/accessible_names.h"
 
-#include "main_window_layout.h"
+#include "main_window/main_window_layout.h"
 #include "spoken.h"
 
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 
 // The program starts with its own faces only, and text in another script typed into a field
 // shows wherever the desktop has a font for it, once the first frame is drawn.
-#include "fonts.h"
-#include "main_window.h"
+#include "desktop/fonts.h"
+#include "main_window/main_window.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "notice_box.h"
+#include "widgets/notice_box.h"
 
 #include <QGridLayout>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "whole_lines_label.h"
+#include "widgets/whole_lines_label.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "program_icon.h"
+#include "desktop/program_icon.h"
 
 #include <QImageReader>
 #include <QPixmap>

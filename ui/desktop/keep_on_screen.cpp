@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "keep_on_screen.h"
+#include "desktop/keep_on_screen.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,23 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "main_window.h"
+#include "main_window/main_window.h"
 
-#include "accessible_names.h"
-#include "announcer.h"
-#include "cell_style.h"
 #include "checks.h"
-#include "colours.h"
-#include "fonts.h"
-#include "formula_picture.h"
-#include "keep_on_screen.h"
-#include "main_window_layout.h"
-#include "notice_box.h"
-#include "program_icon.h"
+#include "desktop/fonts.h"
+#include "desktop/keep_on_screen.h"
+#include "desktop/program_icon.h"
+#include "main_window/main_window_layout.h"
+#include "screen_reader/accessible_names.h"
+#include "screen_reader/announcer.h"
 #include "spoken.h"
 #include "test_flow.h"
-#include "twips.h"
-#include "whole_lines_label.h"
+#include "widgets/cell_style.h"
+#include "widgets/colours.h"
+#include "widgets/formula_picture.h"
+#include "widgets/notice_box.h"
+#include "widgets/twips.h"
+#include "widgets/whole_lines_label.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unseen_text.h"
+#include "screen_reader/unseen_text.h"
 
 #include <QAccessibleWidget>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "announcer.h"
+#include "screen_reader/announcer.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cell_style.h"
+#include "widgets/cell_style.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cell_style.h"
-#include "colours.h"
+#include "widgets/cell_style.h"
+#include "widgets/colours.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window_system.h"
+#include "desktop/window_system.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "adversarial_texts.h"
-#include "fonts.h"
+#include "desktop/fonts.h"
 #include "window_fixture.h"
 
 #include <QAccessible>

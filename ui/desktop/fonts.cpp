@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fonts.h"
+#include "desktop/fonts.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fonts.h"
-#include "reference_contents.h"
+#include "desktop/fonts.h"
+#include "reference_windows/reference_contents.h"
 
-#include "accessible_names.h"
-#include "colours.h"
-#include "main_window_layout.h"
+#include "main_window/main_window_layout.h"
+#include "screen_reader/accessible_names.h"
 #include "spoken.h"
-#include "twips.h"
+#include "widgets/colours.h"
+#include "widgets/twips.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fonts.h"
-#include "reference_contents.h"
+#include "desktop/fonts.h"
+#include "reference_windows/reference_contents.h"
 #include "spoken.h"
 
 #include <QPainter>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "main_window_layout.h"
+#include "main_window/main_window_layout.h"
 
-#include "colours.h"
+#include "widgets/colours.h"
 
 namespace ui::layout
 {
