@@ -14,19 +14,10 @@ namespace core
 using ExpressionId = int;
 inline constexpr int expressionCount = 30;
 
-// A place on the main window, in twips (15 to the pixel) from the top-left of its client area.
-struct TwipRect {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
 struct Expression {
     ExpressionId id;
     std::string_view formula; // UTF-8, with the signs ¬ ∧ ∨ → ↔
     int argumentCount;        // 3 when the formula contains C, else 2
-    TwipRect picture;         // where the expression's picture stands
 };
 
 // The whole bank, in ExpressionId order.

@@ -24,7 +24,6 @@ class TestQuestionBank : public QObject
   private slots:
     void entriesAreWellFormed();
     void argumentCountFollowsTheLetterC();
-    void picturesStandUnderTheTaskLine();
 };
 
 void TestQuestionBank::entriesAreWellFormed()
@@ -51,19 +50,6 @@ void TestQuestionBank::argumentCountFollowsTheLetterC()
         QCOMPARE(hasC, threeArguments.contains(e.id));
         QCOMPARE(e.argumentCount, hasC ? 3 : 2);
         QCOMPARE(headerTextOfC(e.id), hasC ? std::string_view("C") : std::string_view(""));
-    }
-}
-
-void TestQuestionBank::picturesStandUnderTheTaskLine()
-{
-    for (const Expression& e : questionBank()) {
-        QCOMPARE(e.picture.top, e.id == 6 ? 1080 : 960);
-        // Whole pixels, 103 to 247 wide and 29 to 38 high, inside the 9330-twip client area.
-        QCOMPARE(e.picture.width % 15, 0);
-        QCOMPARE(e.picture.height % 15, 0);
-        QVERIFY(e.picture.width >= 103 * 15 && e.picture.width <= 247 * 15);
-        QVERIFY(e.picture.height >= 29 * 15 && e.picture.height <= 38 * 15);
-        QVERIFY(e.picture.left > 0 && e.picture.left + e.picture.width < 9330);
     }
 }
 

@@ -92,7 +92,7 @@ void useDesktopColours(QWidget* widget)
 }
 
 QLineEdit* makeTextField(QWidget* parent, int number, const layout::FieldLook& look,
-                         const core::TwipRect& place)
+                         const TwipRect& place)
 {
     auto* field = new QLineEdit(parent);
     field->setStyle(cellStyle());
@@ -224,7 +224,7 @@ void MainWindow::buildPictures()
 {
     for (const core::Expression& expression : core::questionBank())
         pictures[static_cast<std::size_t>(expression.id - 1)] =
-            new FormulaPicture(expression, this);
+            new FormulaPicture(expression, layout::formulaPicture(expression.id), this);
 }
 
 void MainWindow::orderTabStops()

@@ -5,13 +5,36 @@
 
 #include "widgets/colours.h"
 
+#include "ids_in_order.h"
+
+#include <cassert>
+
 namespace ui::layout
 {
 
 using namespace colours;
 
+namespace
+{
+
+// True when the numbers of a table's rows are 1 to its size, each once, in any order.
+template <class Table, class Row>
+constexpr bool eachNumberOnce(const Table& table, int Row::*number)
+{
+    std::array<bool, std::tuple_size_v<Table> + 1> seen{};
+    for (const Row& row : table) {
+        const int n = row.*number;
+        if (n < 1 || n > static_cast<int>(table.size()) || seen[static_cast<std::size_t>(n)])
+            return false;
+        seen[static_cast<std::size_t>(n)] = true;
+    }
+    return true;
+}
+
+} // namespace
+
 // clang-format off
-const std::array<LabelLook, 19> labels{{
+constexpr std::array<LabelLook, 19> labels{{
     // name  left  top   width height  points bold  text        background  align          caption
     { 5, { 360,  120, 1335, 375}, {12,    true},  lightGreen, green,      Align::Right,  "Вопрос:", false},
     { 6, {1800,  120,  615, 375}, {12,    true},  lightGreen, green,      Align::Left,   "", false},
@@ -34,7 +57,7 @@ const std::array<LabelLook, 19> labels{{
     { 9, {7320, 7680, 1455, 495}, { 9,    false}, white,      green,      Align::Left,   "Декабрь 2026 г.", false},
 }};
 
-const std::array<ButtonLook, 8> buttons{{
+constexpr std::array<ButtonLook, 8> buttons{{
     // name caption                  left  top   width height  points bold  bright green
     {1, "Начать тест",           {3240,  960, 3015, 495}, {12,   true}, true},
     {8, "Проверить черновик",    {1920, 1920, 2295, 375}, { 9.75, true}, false},
@@ -46,7 +69,50 @@ const std::array<ButtonLook, 8> buttons{{
     {7, "Порядок действий",      { 600, 7680, 2055, 255}, { 8.25, true}, false},
 }};
 
+constexpr std::array<FormulaPlace, core::expressionCount> formulaPictures{{
+    // id  left  top   width height    formula
+    { 1, {4080,  960, 1545, 435}}, // A∧¬B
+    { 2, {3600,  960, 2400, 480}}, // (A∨¬B)∧C
+    { 3, {3480,  960, 2445, 510}}, // (¬A∨B)∧C
+    { 4, {3240,  960, 2910, 570}}, // ¬A∧(B∨¬C)
+    { 5, {3960,  960, 1575, 495}}, // ¬A∨B
+    { 6, {3600, 1080, 2445, 435}}, // (A∨¬C)∧B
+    { 7, {3960,  960, 1575, 465}}, // ¬A∧B
+    { 8, {3960,  960, 1635, 450}}, // A∨¬B
+    { 9, {3600,  960, 2295, 435}}, // A∨¬B∨C
+    {10, {3600,  960, 2205, 450}}, // A∧¬B∨C
+    {11, {3720,  960, 2130, 480}}, // A∨B∧¬C
+    {12, {3600,  960, 2400, 495}}, // (¬A∨C)∧B
+    {13, {3720,  960, 2130, 435}}, // ¬A∧B∧C
+    {14, {3480,  960, 2625, 495}}, // A∨¬B∨¬C
+    {15, {3600,  960, 2460, 480}}, // A∧(B∨¬C)
+    {16, {2880,  960, 3705, 465}}, // (¬A∨¬B)∧(A∨B)
+    {17, {3600,  960, 2580, 495}}, // (A∨B)∧¬C
+    {18, {3960,  960, 1770, 435}}, // A→¬B
+    {19, {3840,  960, 1950, 480}}, // ¬A↔B
+    {20, {3600,  960, 2490, 495}}, // A∧(¬A∨B)
+    {21, {3960,  960, 1770, 480}}, // ¬A→B
+    {22, {3840,  960, 1875, 480}}, // A↔¬B
+    {23, {3720,  960, 2205, 480}}, // (A∨B)∧C
+    {24, {3600,  960, 2415, 540}}, // A∧(A∨¬B)
+    {25, {3360,  960, 2760, 525}}, // ¬A∧(A∨¬B)
+    {26, {3480,  960, 2370, 540}}, // ¬A∧(A∨B)
+    {27, {3480,  960, 2385, 510}}, // (A∨B)→C
+    {28, {3480,  960, 2310, 525}}, // A→(B∨C)
+    {29, {3360,  960, 2430, 540}}, // (A∨B)↔C
+    {30, {3480,  960, 2370, 510}}, // A↔(B∨C)
+}};
+
 // clang-format on
+static_assert(eachNumberOnce(labels, &LabelLook::number), "Label1 to Label19, each once");
+static_assert(eachNumberOnce(buttons, &ButtonLook::number), "Command1 to Command8, each once");
+static_assert(core::idsInOrder(formulaPictures), "the pictures stand in ExpressionId order");
+
+const TwipRect& formulaPicture(core::ExpressionId id)
+{
+    assert(id >= 1 && id <= core::expressionCount);
+    return formulaPictures[static_cast<std::size_t>(id - 1)].place;
+}
 
 FieldLook cellLook(ColumnKind kind)
 {

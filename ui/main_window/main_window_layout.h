@@ -5,6 +5,7 @@
 
 #include "cells.h"
 #include "question_bank.h"
+#include "widgets/twips.h"
 
 #include <QRgb>
 
@@ -15,7 +16,7 @@
 namespace ui::layout
 {
 
-inline constexpr core::TwipRect client{0, 0, 9330, 8190};
+inline constexpr TwipRect client{0, 0, 9330, 8190};
 inline constexpr int screenLeft = 2805; // of the client area, from the screen's top-left corner
 inline constexpr int screenTop = 825;
 
@@ -28,7 +29,7 @@ struct Font {
 
 struct LabelLook {
     int number; // LabelN
-    core::TwipRect place;
+    TwipRect place;
     Font font;
     QRgb text;
     QRgb background;
@@ -40,7 +41,7 @@ struct LabelLook {
 struct ButtonLook {
     int number; // CommandN
     std::string_view caption;
-    core::TwipRect place;
+    TwipRect place;
     Font font;
     bool brightGreen;
 };
@@ -75,6 +76,15 @@ inline constexpr int cellHeight = 375;
 
 extern const std::array<LabelLook, 19> labels;
 extern const std::array<ButtonLook, 8> buttons;
+
+// Where the picture of each expression stands, under the task line.
+struct FormulaPlace {
+    core::ExpressionId id;
+    TwipRect place;
+};
+extern const std::array<FormulaPlace, core::expressionCount> formulaPictures;
+
+[[nodiscard]] const TwipRect& formulaPicture(core::ExpressionId id);
 
 // clang-format off
 inline constexpr auto grid = std::to_array<GridColumn>({

@@ -26,8 +26,8 @@ namespace
 struct ReferenceLook {
     const char* name;
     const char* caption;
-    core::TwipRect place; // of the client area on the screen
-    bool sizable;         // a sizable frame with both buttons; else a fixed dialog frame
+    TwipRect place; // of the client area on the screen
+    bool sizable;   // a sizable frame with both buttons; else a fixed dialog frame
     const ReferenceContent& content;
 };
 

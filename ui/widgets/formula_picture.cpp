@@ -21,12 +21,13 @@ constexpr qreal sideMargin = 3;
 
 } // namespace
 
-FormulaPicture::FormulaPicture(const core::Expression& expression, QWidget* parent)
+FormulaPicture::FormulaPicture(const core::Expression& expression, const TwipRect& place,
+                               QWidget* parent)
     : QWidget(parent), formula(QString::fromUtf8(expression.formula))
 {
     setObjectName(QStringLiteral("Image%1").arg(expression.id));
     setAccessibleName(formula);
-    placeInTwips(this, expression.picture);
+    placeInTwips(this, place);
     hide();
 }
 

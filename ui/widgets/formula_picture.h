@@ -4,6 +4,7 @@
 #pragma once
 
 #include "question_bank.h"
+#include "widgets/twips.h"
 
 #include <QWidget>
 
@@ -19,7 +20,7 @@ class FormulaPicture : public QWidget
 {
     Q_OBJECT
   public:
-    FormulaPicture(const core::Expression& expression, QWidget* parent);
+    FormulaPicture(const core::Expression& expression, const TwipRect& place, QWidget* parent);
 
   protected:
     void showEvent(QShowEvent* event) override;

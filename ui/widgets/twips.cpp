@@ -8,7 +8,7 @@
 namespace ui
 {
 
-void placeInTwips(QWidget* widget, const core::TwipRect& place)
+void placeInTwips(QWidget* widget, const TwipRect& place)
 {
     widget->setGeometry(place.left / twipsPerPixel, place.top / twipsPerPixel,
                         place.width / twipsPerPixel, place.height / twipsPerPixel);

@@ -98,6 +98,7 @@ class TestMainWindow : public QObject
     void cellsTakeAnyText_data();
     void cellsTakeAnyText();
     void cellsAndPicturesHaveAccessibleNames();
+    void picturesStandUnderTheTaskLine();
     void picturesDrawTheirFormulaInside();
     void enterAndEscapePressNothing();
     void closeBoxEndsTheProgram();
@@ -425,6 +426,19 @@ void TestMainWindow::cellsAndPicturesHaveAccessibleNames()
     QCOMPARE(accessibleName(f.image(17)), QStringLiteral("(A∨B)∧¬C"));
     QCOMPARE(accessibleName(f.image(16)), QStringLiteral("(¬A∨¬B)∧(A∨B)"));
     QCOMPARE(accessibleName(f.command(2)), QStringLiteral("Проверить"));
+}
+
+void TestMainWindow::picturesStandUnderTheTaskLine()
+{
+    for (const auto& [id, picture] : ui::layout::formulaPictures) {
+        QCOMPARE(picture.top, id == 6 ? 1080 : 960);
+        // Whole pixels, 103 to 247 wide and 29 to 38 high, inside the 9330-twip client area.
+        QCOMPARE(picture.width % 15, 0);
+        QCOMPARE(picture.height % 15, 0);
+        QVERIFY(picture.width >= 103 * 15 && picture.width <= 247 * 15);
+        QVERIFY(picture.height >= 29 * 15 && picture.height <= 38 * 15);
+        QVERIFY(picture.left > 0 && picture.left + picture.width < 9330);
+    }
 }
 
 void TestMainWindow::picturesDrawTheirFormulaInside()
