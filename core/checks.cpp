@@ -26,15 +26,15 @@ bool noAnswerGiven(const AnswerCells& cells)
                                [&cells](GradedColumn column) { return allEmpty(cells[column]); });
 }
 
-std::string echoOf(const Column& result)
+} // namespace
+
+std::string answerEcho(const Column& answer)
 {
     std::string echo{echoCaption};
-    for (const std::string& text : result)
+    for (const std::string& text : answer)
         echo += text;
     return echo;
 }
-
-} // namespace
 
 CheckOutcome decideCheck(TestState& state, const AnswerCells& cells)
 {
@@ -53,7 +53,7 @@ CheckOutcome decideCheck(TestState& state, const AnswerCells& cells)
     return {.graded = true,
             .verdict = right ? "Правильно" : "Ошибка",
             .errorCount = state.errorCount,
-            .echo = echoOf(cells.r)};
+            .answer = cells.r};
 }
 
 DraftOutcome decideCheckDraft(const TestState& state, const DraftCells& cells)

@@ -16,12 +16,15 @@ namespace core
 // The answer echo is this caption followed by R1 to R8 as written.
 inline constexpr std::string_view echoCaption = "Был дан ответ: ";
 
+// What the answer echo shows of a graded answer.
+[[nodiscard]] std::string answerEcho(const Column& answer);
+
 struct CheckOutcome {
     Refusal refusal{};
     bool graded = false;        // not when the question was graded before: the verdict stands
     std::string_view verdict{}; // "Правильно" or "Ошибка", when graded
     int errorCount = 0;         // when graded
-    std::string echo{};         // "Был дан ответ: " and R1 to R8 as written, when graded
+    Column answer{};            // R1 to R8 as the pupil wrote them, when graded
 
     bool operator==(const CheckOutcome&) const = default;
 };

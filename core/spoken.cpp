@@ -180,7 +180,9 @@ std::string spokenQuestion(int questionNo, ExpressionId id)
 
 std::string spokenCheck(const CheckOutcome& graded)
 {
-    const std::string_view answer = std::string_view(graded.echo).substr(echoCaption.size());
+    std::string answer;
+    for (const std::string& text : graded.answer)
+        answer += text;
     return std::string(graded.verdict) + ". " + std::string(echoCaption) + spelled(answer) +
            ". Ошибок: " + std::to_string(graded.errorCount) + ".";
 }

@@ -82,7 +82,7 @@ void TestChecks::gradedAnswers()
     QVERIFY(outcome.graded);
     QCOMPARE(QString::fromUtf8(outcome.verdict), verdict);
     QCOMPARE(outcome.errorCount, errorCount);
-    QCOMPARE(QString::fromStdString(outcome.echo), echo);
+    QCOMPARE(QString::fromStdString(answerEcho(outcome.answer)), echo);
     // Grading moves the graded count and the errors alone.
     TestState expected = before;
     expected.gradedCount = before.questionNo;
@@ -116,7 +116,7 @@ void TestChecks::refusedOrAlreadyGraded()
     const CheckOutcome outcome = decideCheck(state, cells);
     QCOMPARE(outcome.refusal ? QString::fromUtf8(noticeText(*outcome.refusal)) : QString(), notice);
     QVERIFY(!outcome.graded);
-    QVERIFY(outcome.verdict.empty() && outcome.echo.empty());
+    QVERIFY(outcome.verdict.empty() && outcome.answer == Column{});
     QCOMPARE(state, before); // nothing changes
 }
 

@@ -43,7 +43,7 @@ char* toString(const CheckOutcome& o)
                                .arg(o.graded)
                                .arg(QString::fromUtf8(o.verdict))
                                .arg(o.errorCount)
-                               .arg(QString::fromStdString(o.echo).left(80)));
+                               .arg(QString::fromStdString(answerEcho(o.answer)).left(80)));
 }
 
 char* toString(const DraftOutcome& o)
@@ -129,14 +129,6 @@ bool rightDraft(const DraftCells& draft, const Expected& x)
     return right;
 }
 
-std::string echoOf(const Column& result)
-{
-    std::string echo = "Был дан ответ: ";
-    for (const std::string& t : result)
-        echo += t;
-    return echo;
-}
-
 // The grade table in whole numbers: 100 × right ≥ 83 × asked, and so on.
 std::string_view gradeFor(int asked, int errors)
 {
@@ -198,7 +190,7 @@ struct Model {
         return {.graded = true,
                 .verdict = right ? "Правильно" : "Ошибка",
                 .errorCount = errors,
-                .echo = echoOf(answer.r)};
+                .answer = answer.r};
     }
 
     [[nodiscard]] DraftOutcome checkDraft(const DraftCells& draft, const Expected& x) const

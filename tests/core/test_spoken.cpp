@@ -201,7 +201,7 @@ class TestSpoken : public QObject
         const CheckOutcome graded{.graded = true,
                                   .verdict = verdictText,
                                   .errorCount = errors,
-                                  .echo = std::string(echoCaption) + answer.toStdString()};
+                                  .answer = {answer.toStdString()}};
         QCOMPARE(qs(spokenCheck(graded)), spoken);
     }
 

@@ -267,7 +267,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::start()
 {
     core::beginTest(state);
-    button(layout::Button::Next)->click(); // Next runs in full here, before Start goes on
+    next(); // Start presses Next: Next runs in full here, before Start goes on
     core::drawQuestionOrder(state, services.newRandomSource());
     showQuestion();
 }
@@ -277,7 +277,11 @@ void MainWindow::next()
     const core::NextOutcome outcome = core::decideNext(state);
     if (outcome.verdictsCleared)
         clearVerdicts();
-    if (refused(outcome.refusal) || !outcome.advanced)
+    if (outcome.refusal) {
+        showNotice(*outcome.refusal);
+        return;
+    }
+    if (!outcome.advanced)
         return;
     label(layout::Label::QuestionNumber)->setText(QString::number(state.questionNo));
     if (outcome.reachedLast) {
@@ -292,8 +296,10 @@ void MainWindow::next()
 void MainWindow::askToExit()
 {
     const core::ExitOutcome outcome = core::decideExit(state);
-    if (refused(outcome.refusal))
+    if (outcome.refusal) {
+        showNotice(*outcome.refusal);
         return;
+    }
     if (outcome.endsProgram)
         services.endProgram();
     else
@@ -305,12 +311,16 @@ void MainWindow::check()
     using enum layout::GridIndex;
     const core::AnswerCells cells{column(A), column(B), column(C), column(R)};
     const core::CheckOutcome outcome = core::decideCheck(state, cells);
-    if (refused(outcome.refusal) || !outcome.graded)
+    if (outcome.refusal) {
+        showNotice(*outcome.refusal);
+        return;
+    }
+    if (!outcome.graded)
         return;
     using enum layout::Label;
     label(Verdict)->setText(QString::fromUtf8(outcome.verdict));
     label(AnswerEcho)->show();
-    label(AnswerEcho)->setText(QString::fromStdString(outcome.echo));
+    label(AnswerEcho)->setText(QString::fromStdString(core::answerEcho(outcome.answer)));
     label(ErrorCount)->setText(QString::number(outcome.errorCount));
     announcer->say(QString::fromStdString(core::spokenCheck(outcome)));
 }
@@ -320,8 +330,10 @@ void MainWindow::checkDraft()
     using enum layout::GridIndex;
     const core::DraftCells cells{column(D1), column(D2), column(D3), column(D4), column(D5)};
     const core::DraftOutcome outcome = core::decideCheckDraft(state, cells);
-    if (refused(outcome.refusal))
+    if (outcome.refusal) {
+        showNotice(*outcome.refusal);
         return;
+    }
     label(layout::Label::DraftVerdict)->setText(QString::fromUtf8(outcome.verdict));
     announcer->say(QString::fromStdString(core::spokenDraftVerdict(outcome.verdict)));
 }
@@ -397,12 +409,9 @@ core::Column MainWindow::column(layout::GridIndex index) const
     return cells;
 }
 
-// Shows the notice of a refusal; says whether there was one.
-bool MainWindow::refused(const core::Refusal& refusal) const
+void MainWindow::showNotice(core::Notice notice) const
 {
-    if (refusal)
-        services.notice(QString::fromUtf8(core::noticeText(*refusal)));
-    return refusal.has_value();
+    services.notice(QString::fromUtf8(core::noticeText(notice)));
 }
 
 } // namespace ui

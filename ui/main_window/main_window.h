@@ -69,7 +69,7 @@ class MainWindow : public QWidget
     void clearVerdicts();
     void emptyTable();
     void showGrade(const QString& caption);
-    [[nodiscard]] bool refused(const core::Refusal& refusal) const;
+    void showNotice(core::Notice notice) const;
     [[nodiscard]] core::Column column(layout::GridIndex index) const;
 
     QLineEdit* text(int number) const { return texts[static_cast<std::size_t>(number - 1)]; }
