@@ -17,7 +17,7 @@
 #include <memory>
 
 #ifdef PROBE_MAIN_WINDOW
-#include "desktop/fonts.h"
+#include "desktop/program_start.h"
 #include "main_window/main_window.h"
 #endif
 
@@ -53,21 +53,27 @@ class FirstPaint : public QObject
     bool seen = false;
 };
 
+// Shows the window and runs until its first frame is out, or on with `stay`.
+int runToFirstPaint(QWidget& window, bool stay)
+{
+    FirstPaint probe(stay);
+    qApp->installEventFilter(&probe);
+    window.show();
+    return QApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     const bool stay = argc > 1 && std::strcmp(argv[1], "--stay") == 0;
 #ifdef PROBE_MAIN_WINDOW
-    ui::ProgramFonts fonts;
-#endif
-    QApplication app(argc, argv);
-    FirstPaint probe(stay);
-    app.installEventFilter(&probe);
-#ifdef PROBE_MAIN_WINDOW
-    fonts.install();
-    ui::MainWindow window;
+    return ui::runProgram(argc, argv, [stay] {
+        ui::MainWindow window;
+        return runToFirstPaint(window, stay);
+    });
 #else
+    QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Baseline"));
     window.setGeometry(187, 55, 622, 546);
@@ -84,7 +90,6 @@ int main(int argc, char* argv[])
                          });
     }
     clock.start(1000);
+    return runToFirstPaint(window, stay);
 #endif
-    window.show();
-    return QApplication::exec();
 }

@@ -5,7 +5,7 @@
 // during a question, and the three reference windows. Run it with QT_SCALE_FACTOR=2 to see the
 // drawings at twice the size. The program starts as it does for the pupil, and the question is
 // always the same one, so that the pictures of two builds can be compared byte for byte.
-#include "desktop/fonts.h"
+#include "desktop/program_start.h"
 #include "main_window/main_window.h"
 #include "uniform_source.h"
 
@@ -28,18 +28,8 @@ bool save(QWidget* window, const QString& folder, const QString& name)
     return true;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int render(const QString& folder)
 {
-    ui::ProgramFonts fonts;
-    QApplication app(argc, argv);
-    fonts.install();
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: render-windows FOLDER\n");
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
 
     ui::MainWindow::Services services;
@@ -63,4 +53,16 @@ int main(int argc, char* argv[])
         ok &= save(window.referenceWindows().window(shot.window), folder, shot.name);
     }
     return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: render-windows FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    return ui::runProgram(argc, argv, [&folder] { return render(folder); });
 }
