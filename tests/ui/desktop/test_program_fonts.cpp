@@ -147,7 +147,10 @@ class TestProgramFonts : public QObject
 
 void TestProgramFonts::initTestCase()
 {
-    lateSign = signOnlyOtherFamiliesDraw(QFontDatabase::families());
+    QStringList known;
+    for (const QString& family : QFontDatabase::families()) // less a foundry, as in "Name [urw]"
+        known << family.section(QStringLiteral(" ["), 0, 0);
+    lateSign = signOnlyOtherFamiliesDraw(known);
     qInfo("The first fonts lack U+%04X, which the desktop's other fonts draw.",
           static_cast<unsigned>(lateSign));
 }
