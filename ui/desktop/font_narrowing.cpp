@@ -18,6 +18,7 @@
 #include <chrono>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 namespace ui
 {
@@ -193,20 +194,23 @@ Configuration wholeConfiguration()
 
 // Makes the desktop's whole configuration current and has Qt take in all its faces, for the
 // fallbacks of text in any script. Qt reads the list of faces once, and again when an
-// application font is removed, so one of the program's own faces is added and removed: the
-// first of them that Qt can open.
+// application font is removed, so a face is added and removed: the first that Qt can open of
+// the program's own, else of all the desktop's. Should Qt open none, it could draw from none.
 void useAllFonts(const Configuration& whole, const std::vector<std::string>& programFaces)
 {
     if (!(whole && FcConfigSetCurrent(whole.get())) && !FcInitReinitialize()) {
         qWarning("The desktop's fonts could not be read: only the program's own are used.");
         return;
     }
-    for (const std::string& face : programFaces) {
+    std::vector<std::string> faces = programFaces;
+    for (std::string& face : filesOf(FcConfigGetFonts(nullptr, FcSetSystem)))
+        faces.push_back(std::move(face));
+    for (const std::string& face : faces) {
         const int id = QFontDatabase::addApplicationFont(QString::fromStdString(face));
         if (id != -1 && QFontDatabase::removeApplicationFont(id))
             return;
     }
-    qWarning("None of the program's fonts can be opened: Qt keeps to them alone.");
+    qWarning("Qt can open none of the desktop's fonts.");
 }
 
 } // namespace
