@@ -2,7 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spoken.h"
 
+#include "test_flow.h"
+
+#include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace core
@@ -129,10 +134,10 @@ std::string joined(const std::vector<std::string_view>& words)
 }
 
 // Each sign of a cell's text on its own, so that "0010" is heard as four digits, not a number.
-std::string spelled(std::string_view text)
+std::string spelled(std::string_view text, std::string_view whenEmpty)
 {
     if (text.empty())
-        return "ничего";
+        return std::string(whenEmpty);
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
@@ -145,6 +150,102 @@ std::string spelled(std::string_view text)
             out += text[i];
     }
     return out;
+}
+
+// The Russian word for a count of minutes or seconds: 1 минута, 3 минуты, 5 минут, 11 минут.
+std::string counted(int count, const std::array<std::string_view, 3>& forms)
+{
+    const int lastTwo = count % 100, last = count % 10;
+    const bool teen = lastTwo >= 11 && lastTwo <= 14;
+    const std::string_view form = !teen && last == 1                ? forms[0]
+                                  : !teen && last >= 2 && last <= 4 ? forms[1]
+                                                                    : forms[2];
+    return std::to_string(count) + ' ' + std::string(form);
+}
+
+// Signs that a voice reads by their names or as punctuation, and the words said instead; the
+// blanks around them are tidied away with the rest.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 11> signWords{{
+    {"⇒", " из, следует "},
+    {"⇔", " равносильно "},
+    {"~", " тильда "},
+    {"&", " амперсанд "},
+    {"–", " , "},
+    {"—", " , "},
+    {":", " , "},
+    {";", " , "},
+    {"(", " , "},
+    {")", " , "},
+    {"!", " . "},
+}};
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// A word written in Cyrillic capitals alone ("НЕ", "ИЛИ") in lower case; any other as it is.
+// Each of А to Я is two bytes in UTF-8: D0 90 to D0 AF, in lower case D0 B0 to D1 8F.
+std::string lowerIfCapitals(std::string_view word)
+{
+    if (word.size() % 2 != 0)
+        return std::string(word);
+    std::string lower;
+    for (std::size_t i = 0; i < word.size(); i += 2) {
+        const auto lead = static_cast<unsigned char>(word[i]);
+        const auto second = static_cast<unsigned char>(word[i + 1]);
+        if (lead != 0xD0 || second < 0x90 || second > 0xAF)
+            return std::string(word);
+        lower += second < 0xA0 ? std::string{'\xD0', static_cast<char>(second + 0x20)}
+                               : std::string{'\xD1', static_cast<char>(second - 0x20)};
+    }
+    return lower;
+}
+
+// Words joined by single blanks, each mark of punctuation after the word before it; a period
+// outweighs a comma, marks before the first word and a comma after the last are dropped.
+std::string tidied(std::string_view text)
+{
+    std::string out;
+    char mark = 0;
+    const auto isMark = [](char c) { return c == ',' || c == '.'; };
+    const auto note = [&](char c) {
+        if (!out.empty() && (mark == 0 || c == '.'))
+            mark = c;
+    };
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        std::string_view token = text.substr(at, end - at);
+        at = end + 1;
+        while (!token.empty() && isMark(token.front())) {
+            note(token.front());
+            token.remove_prefix(1);
+        }
+        std::size_t wordEnd = token.size();
+        while (wordEnd > 0 && isMark(token[wordEnd - 1]))
+            --wordEnd;
+        if (wordEnd > 0) {
+            if (!out.empty())
+                out += mark == 0 ? std::string(" ") : std::string{mark, ' '};
+            out += lowerIfCapitals(token.substr(0, wordEnd));
+            mark = 0;
+        }
+        for (char c : token.substr(wordEnd))
+            note(c);
+    }
+    if (mark == '.')
+        out += mark;
+    return out;
+}
+
+// A verdict, the answer given, one sign at a time, and the error count.
+std::string spokenVerdict(std::string_view verdict, std::string_view answer, int errorCount)
+{
+    return std::string(verdict) + ". Был дан ответ, " + spelled(answer, "ничего") + ". Ошибок " +
+           std::to_string(errorCount) + ".";
 }
 
 } // namespace
@@ -172,10 +273,19 @@ std::string spokenQuestion(int questionNo, ExpressionId id)
     const Expression& asked = expression(id);
     const std::string arguments =
         asked.argumentCount == 3
-            ? "Три аргумента: а, бэ, цэ."
-            : "Два аргумента: а, бэ; столбец цэ и строки с пятой по восьмую остаются пустыми.";
-    return "Вопрос " + std::to_string(questionNo) + ". Формула: " + spokenFormula(asked.formula) +
+            ? "Три аргумента, а, бэ, цэ."
+            : "Два аргумента, а и бэ, столбец цэ и строки с пятой по восьмую остаются пустыми.";
+    return "Вопрос " + std::to_string(questionNo) + ". Формула, " + spokenFormula(asked.formula) +
            ". " + arguments;
+}
+
+std::string spokenQuestionAgain(const TestState& state)
+{
+    if (!state.underWay())
+        return std::string(howToStart);
+    if (state.exitPresses > 0)
+        return speakable(gradeCaption(state.questionNo, state.errorCount));
+    return spokenQuestion(state.questionNo, state.currentExpression());
 }
 
 std::string spokenCheck(const CheckOutcome& graded)
@@ -183,13 +293,41 @@ std::string spokenCheck(const CheckOutcome& graded)
     std::string answer;
     for (const std::string& text : graded.answer)
         answer += text;
-    return std::string(graded.verdict) + ". " + std::string(echoCaption) + spelled(answer) +
-           ". Ошибок: " + std::to_string(graded.errorCount) + ".";
+    return spokenVerdict(graded.verdict, answer, graded.errorCount);
+}
+
+std::string spokenCheckAgain(std::string_view verdict, std::string_view echo, int errorCount)
+{
+    return "Ответ уже проверен. " +
+           spokenVerdict(verdict, echo.substr(echoCaption.size()), errorCount);
 }
 
 std::string spokenDraftVerdict(std::string_view verdict)
 {
-    return "Черновик: " + std::string(verdict) + ".";
+    return "Черновик. " + std::string(verdict) + ".";
+}
+
+std::string spokenRow(int row, std::string_view a, std::string_view b, std::string_view c)
+{
+    std::string said = "строка " + std::to_string(row);
+    for (const auto& [letter, text] : {std::pair{'A', a}, {'B', b}, {'C', c}})
+        said += ", " + std::string(letterName(letter)) + ' ' + spelled(text, "пусто");
+    return said;
+}
+
+std::string spokenTime(std::int32_t elapsedSeconds)
+{
+    const int minutes = elapsedSeconds / 60, seconds = elapsedSeconds % 60;
+    return "Время, " + counted(minutes, {"минута", "минуты", "минут"}) + ' ' +
+           counted(seconds, {"секунда", "секунды", "секунд"}) + '.';
+}
+
+std::string speakable(std::string_view shown)
+{
+    std::string text(shown);
+    for (const auto& [sign, words] : signWords)
+        replaceAll(text, sign, words);
+    return tidied(text);
 }
 
 } // namespace core

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formula_reader.h"
+#include "keys.h"
 #include "question_bank.h"
 #include "spoken.h"
 
@@ -161,11 +162,11 @@ class TestSpoken : public QObject
         QTest::addColumn<QString>("spoken");
         QTest::newRow("two arguments")
             << 1 << 1
-            << "Вопрос 1. Формула: а и не бэ. Два аргумента: а, бэ; столбец цэ и строки с пятой "
+            << "Вопрос 1. Формула, а и не бэ. Два аргумента, а и бэ, столбец цэ и строки с пятой "
                "по восьмую остаются пустыми.";
         QTest::newRow("three arguments")
             << 30 << 17
-            << "Вопрос 30. Формула: в скобках, а или бэ, и не цэ. Три аргумента: а, бэ, цэ.";
+            << "Вопрос 30. Формула, в скобках, а или бэ, и не цэ. Три аргумента, а, бэ, цэ.";
     }
     void question()
     {
@@ -184,12 +185,12 @@ class TestSpoken : public QObject
         QTest::addColumn<QString>("spoken");
         QTest::newRow("right") << "Правильно"
                                << "00101010" << 0
-                               << "Правильно. Был дан ответ: 0 0 1 0 1 0 1 0. Ошибок: 0.";
+                               << "Правильно. Был дан ответ, 0 0 1 0 1 0 1 0. Ошибок 0.";
         QTest::newRow("no result given") << "Ошибка"
-                                         << "" << 3 << "Ошибка. Был дан ответ: ничего. Ошибок: 3.";
+                                         << "" << 3 << "Ошибка. Был дан ответ, ничего. Ошибок 3.";
         QTest::newRow("a blank and Cyrillic")
             << "Ошибка"
-            << "1 д" << 1 << "Ошибка. Был дан ответ: 1 пробел д. Ошибок: 1.";
+            << "1 д" << 1 << "Ошибка. Был дан ответ, 1 пробел д. Ошибок 1.";
     }
     void check()
     {
@@ -203,9 +204,140 @@ class TestSpoken : public QObject
                                   .errorCount = errors,
                                   .answer = {answer.toStdString()}};
         QCOMPARE(qs(spokenCheck(graded)), spoken);
+        // Pressed again, the same words, from what the window shows, say that it stands.
+        const std::string echo = std::string(echoCaption) + answer.toStdString();
+        QCOMPARE(qs(spokenCheckAgain(verdictText, echo, errors)), "Ответ уже проверен. " + spoken);
     }
 
-    void draftVerdict() { QCOMPARE(qs(spokenDraftVerdict("Верно")), "Черновик: Верно."); }
+    void draftVerdict() { QCOMPARE(qs(spokenDraftVerdict("Верно")), "Черновик. Верно."); }
+
+    // The key that repeats the question says what the window is showing at the time.
+    void questionAgain_data()
+    {
+        QTest::addColumn<int>("questionNo");
+        QTest::addColumn<int>("exitPresses");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("before Start") << 0 << 0 << qs(howToStart);
+        QTest::newRow("question 2 of expression 17")
+            << 2 << 0
+            << "Вопрос 2. Формула, в скобках, а или бэ, и не цэ. Три аргумента, а, бэ, цэ.";
+        QTest::newRow("the grade shown, one error in two questions") << 2 << 1 << "Ваша оценка, 3";
+    }
+    void questionAgain()
+    {
+        QFETCH(int, questionNo);
+        QFETCH(int, exitPresses);
+        QFETCH(QString, spoken);
+        TestState state;
+        if (questionNo > 0)
+            state.startMarker = TestState::startedMarker;
+        state.questionNo = questionNo;
+        state.questionOrder = {5, 17};
+        state.gradedCount = questionNo;
+        state.errorCount = 1;
+        state.exitPresses = exitPresses;
+        QCOMPARE(qs(spokenQuestionAgain(state)), spoken);
+    }
+
+    // A row's own arguments, typed or not, never the answer key's.
+    void row_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("filled") << 5 << QStringList{"1", "0", "0"} << "строка 5, а 1, бэ 0, цэ 0";
+        QTest::newRow("empty") << 1 << QStringList{"", "", ""}
+                               << "строка 1, а пусто, бэ пусто, цэ пусто";
+        QTest::newRow("as typed, wrong and odd")
+            << 8 << QStringList{"10", " ", "0"} << "строка 8, а 1 0, бэ пробел, цэ 0";
+    }
+    void row()
+    {
+        QFETCH(int, row);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, spoken);
+        const std::string a = arguments[0].toStdString(), b = arguments[1].toStdString(),
+                          c = arguments[2].toStdString();
+        QCOMPARE(qs(spokenRow(row, a, b, c)), spoken);
+    }
+
+    // Minutes and seconds with the Russian forms for their counts.
+    void time_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("nothing yet") << 0 << "Время, 0 минут 0 секунд.";
+        QTest::newRow("one and one") << 61 << "Время, 1 минута 1 секунда.";
+        QTest::newRow("two to four") << 3 * 60 + 24 << "Время, 3 минуты 24 секунды.";
+        QTest::newRow("five and the teens") << 5 * 60 + 12 << "Время, 5 минут 12 секунд.";
+        QTest::newRow("twenty-one, fifty-nine") << 21 * 60 + 59 << "Время, 21 минута 59 секунд.";
+        QTest::newRow("111 minutes, not carried into hours")
+            << 111 * 60 + 11 << "Время, 111 минут 11 секунд.";
+    }
+    void time()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, spoken);
+        QCOMPARE(qs(spokenTime(seconds)), spoken);
+    }
+
+    // What the reference windows show, as the voice is given it.
+    void speakable_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("capitals and brackets")
+            << "НЕ (инверсия). Логическое отрицание. Обозначения: not, НЕ."
+            << "не, инверсия. Логическое отрицание. Обозначения, not, не.";
+        QTest::newRow("a capital alone") << "Обозначения: and, И, &"
+                                         << "Обозначения, and, и, амперсанд";
+        QTest::newRow("implication sign") << "Импликация. Логическое следование. Обозначение: ⇒."
+                                          << "Импликация. Логическое следование. Обозначение, из, "
+                                             "следует.";
+        QTest::newRow("equivalence signs")
+            << "Эквиваленция. Логическая равнозначность (~, ⇔ )."
+            << "Эквиваленция. Логическая равнозначность, тильда, равносильно.";
+        QTest::newRow("dash and exclamation")
+            << "Из лжи может следовать все, что угодно! Из истины – только истина."
+            << "Из лжи может следовать все, что угодно. Из истины, только истина.";
+        QTest::newRow("a colon at the end") << "Логические операции имеют следующий приоритет:"
+                                            << "Логические операции имеют следующий приоритет";
+        QTest::newRow("a comma at the end") << "действия в скобках, инверсия, конъюнкция,"
+                                            << "действия в скобках, инверсия, конъюнкция";
+        QTest::newRow("a bracket at the end") << "Черновик для действий (не проверяется)"
+                                              << "Черновик для действий, не проверяется";
+        QTest::newRow("mixed case stays") << "Эйлера-Венна: ДНФ и Кнф"
+                                          << "Эйлера-Венна, днф и Кнф";
+        QTest::newRow("nothing to change") << "а 0, бэ 1, а или бэ 1."
+                                           << "а 0, бэ 1, а или бэ 1.";
+    }
+    void speakable()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, spoken);
+        QCOMPARE(qs(core::speakable(shown.toStdString())), spoken);
+    }
+
+    // Whatever is said carries no punctuation that a voice reads aloud, and the opening names
+    // every key of a pupil who cannot see.
+    void spokenTextsHaveNoMarksReadAloud()
+    {
+        TestState state;
+        state.startMarker = TestState::startedMarker;
+        const CheckOutcome graded{.graded = true, .verdict = "Ошибка", .answer = {"1"}};
+        QStringList texts{qs(howToStart),
+                          qs(spokenCheck(graded)),
+                          qs(spokenCheckAgain("Ошибка", "Был дан ответ: 1", 1)),
+                          qs(spokenDraftVerdict("Ошибка")),
+                          qs(spokenTime(3599)),
+                          qs(spokenRow(1, "0", "1", ""))};
+        for (const Expression& e : questionBank())
+            texts << qs(spokenQuestion(30, e.id));
+        for (const QString& text : texts)
+            QVERIFY2(!text.contains(QRegularExpression("[:;()+!?¬∧∨→↔⇒⇔]")), qPrintable(text));
+        for (const CommandKey& key : commandKeys)
+            QVERIFY(qs(howToStart).contains(QStringLiteral(" F%1,").arg(key.functionKey)));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestSpoken)
