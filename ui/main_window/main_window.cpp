@@ -10,6 +10,8 @@
 #include "main_window/main_window_layout.h"
 #include "screen_reader/accessible_names.h"
 #include "screen_reader/announcer.h"
+#include "screen_reader/command_keys.h"
+#include "screen_reader/quiet_changes.h"
 #include "spoken.h"
 #include "test_flow.h"
 #include "widgets/cell_style.h"
@@ -142,6 +144,8 @@ MainWindow::MainWindow(Services given) : services(std::move(given))
     orderTabStops();
     announcer = new Announcer(this);
     announcer->sayWhenActive(QString::fromUtf8(core::howToStart));
+    new CommandKeys(this, {state, texts, button(layout::Button::Check),
+                           button(layout::Button::Next), announcer});
 
     timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("Timer1"));
@@ -315,9 +319,14 @@ void MainWindow::check()
         showNotice(*outcome.refusal);
         return;
     }
-    if (!outcome.graded)
-        return;
     using enum layout::Label;
+    if (!outcome.graded) {
+        // The verdict stands; a seeing pupil sees it unchanged, so it is said again.
+        announcer->say(QString::fromStdString(
+            core::spokenCheckAgain(label(Verdict)->text().toStdString(),
+                                   label(AnswerEcho)->text().toStdString(), state.errorCount)));
+        return;
+    }
     label(Verdict)->setText(QString::fromUtf8(outcome.verdict));
     label(AnswerEcho)->show();
     label(AnswerEcho)->setText(QString::fromStdString(core::answerEcho(outcome.answer)));
@@ -369,6 +378,7 @@ void MainWindow::emptyTable()
 {
     // The headers of A and B keep whatever the pupil wrote over "A" and "B".
     using enum layout::GridIndex;
+    const QuietChanges quiet(texts); // so that the question shown next is heard
     for (QLineEdit* field : texts) {
         if (field != header(A) && field != header(B))
             field->clear();
@@ -392,7 +402,7 @@ void MainWindow::showGrade(const QString& caption)
         empty(label(emptied));
     moveInTwips(label(Task), layout::gradeLeft, layout::gradeTop);
     label(Task)->setText(caption);
-    announcer->say(caption);
+    announcer->say(QString::fromStdString(core::speakable(caption.toStdString())));
 }
 
 QLineEdit* MainWindow::header(layout::GridIndex column) const

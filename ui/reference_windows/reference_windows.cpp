@@ -7,6 +7,7 @@
 #include "desktop/program_icon.h"
 #include "reference_windows/reference_contents.h"
 #include "screen_reader/unseen_text.h"
+#include "spoken.h"
 #include "widgets/twips.h"
 
 #include <QGuiApplication>
@@ -65,14 +66,16 @@ void keepOffTaskbar(QWidget* window)
 }
 
 // The drawing's content as unseen lines of text, one strip of the drawing each, top to bottom,
-// which a screen reader reads one by one as Tab moves through them.
+// which a screen reader reads one by one as Tab moves through them, in words that it speaks
+// rather than spells or reads as punctuation.
 void addLinesOfText(QWidget* window, const ReferenceContent& content)
 {
     const QStringList lines = content.lines();
     const int count = static_cast<int>(lines.size());
     const QSize size = content.size;
     for (int i = 0; i < count; ++i) {
-        auto* line = new UnseenText(QAccessible::StaticText, lines[i], window);
+        const std::string said = core::speakable(lines[i].toStdString());
+        auto* line = new UnseenText(QAccessible::StaticText, QString::fromStdString(said), window);
         line->setFocusPolicy(Qt::TabFocus);
         const int top = size.height() * i / count;
         line->setGeometry(0, top, size.width(), size.height() * (i + 1) / count - top);

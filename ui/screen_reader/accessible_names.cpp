@@ -22,10 +22,47 @@ void nameCells(const GridFields& fields, const layout::GridColumn& column, const
 {
     QString meaning = columnMeaning(column);
     if (!header.isEmpty())
-        meaning += QStringLiteral(": ") + header;
+        meaning += QStringLiteral(", ") + header;
     for (int row = 1; row <= core::rowCount; ++row)
         field(fields, column.firstText + row - 1)
             ->setAccessibleName(meaning + QStringLiteral(", строка %1").arg(row));
+}
+
+const layout::GridColumn& gridColumn(layout::GridIndex index)
+{
+    return layout::grid[static_cast<std::size_t>(index)];
+}
+
+QLineEdit* cell(const GridFields& fields, layout::GridIndex column, int row)
+{
+    return field(fields, gridColumn(column).firstText + row - 1);
+}
+
+// A result cell says its row's arguments as the pupil typed them, which a seeing pupil sees on
+// the same row; never what they should be.
+void nameResultCell(const GridFields& fields, int row)
+{
+    using enum layout::GridIndex;
+    const auto typed = [&](layout::GridIndex column) {
+        return cell(fields, column, row)->text().toStdString();
+    };
+    cell(fields, R, row)
+        ->setAccessibleName(
+            columnMeaning(gridColumn(R)) + QStringLiteral(", ") +
+            QString::fromStdString(core::spokenRow(row, typed(A), typed(B), typed(C))));
+}
+
+void nameResultCells(const GridFields& fields)
+{
+    using enum layout::GridIndex;
+    for (int row = 1; row <= core::rowCount; ++row) {
+        nameResultCell(fields, row);
+        for (layout::GridIndex argument : {A, B, C}) {
+            QLineEdit* typedInto = cell(fields, argument, row);
+            QObject::connect(typedInto, &QLineEdit::textChanged, typedInto,
+                             [fields, row] { nameResultCell(fields, row); });
+        }
+    }
 }
 
 } // namespace
@@ -47,7 +84,10 @@ QString columnMeaning(const layout::GridColumn& column)
 void nameGridFields(const GridFields& fields)
 {
     for (const layout::GridColumn& column : layout::grid) {
-        nameCells(fields, column, {});
+        if (column.kind == layout::ColumnKind::Result)
+            nameResultCells(fields);
+        else
+            nameCells(fields, column, {});
         if (column.headerText == 0)
             continue;
         QLineEdit* header = field(fields, column.headerText);

@@ -21,7 +21,7 @@ using GridFields = std::array<QLineEdit*, layout::textCount>;
 
 // Names each cell and header field of the grid for a screen reader by what its column means and
 // by its row, in Russian words, and keeps the names of a draft column's cells in step with the
-// header that the pupil writes over it.
+// header that the pupil writes over it, and a result cell's name with its row's arguments.
 void nameGridFields(const GridFields& fields);
 
 } // namespace ui

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_reader/announcer.h"
+#include "spoken.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
 #include <QImage>
+#include <QRegularExpression>
 
 // What a screen reader hears: from the main window the notifications that appear as the test
 // goes on and the names of the grid's fields, and the reference windows' lines of text.
@@ -85,28 +87,63 @@ class TestSpokenWindow : public QObject
         f.press(8);
         QCOMPARE(heard, QStringList{});
         f.press(1);
-        QCOMPARE(heard, QStringList{"Вопрос 1. Формула: в скобках, а или бэ, и не цэ. Три "
-                                    "аргумента: а, бэ, цэ."});
+        QCOMPARE(heard, QStringList{"Вопрос 1. Формула, в скобках, а или бэ, и не цэ. Три "
+                                    "аргумента, а, бэ, цэ."});
         f.typeAnswer();
         f.press(2);
         f.press(8);
         f.press(8);
-        f.press(2); // already graded: nothing changes, nothing is said
+        f.press(2); // already graded: nothing changes, and the verdict that stands is said
         f.press(4);
         f.typeAnswer(3);
         f.press(2);
         f.press(3);
         QCOMPARE(heard.mid(1),
                  (QStringList{
-                     "Правильно. Был дан ответ: 0 0 1 0 1 0 1 0. Ошибок: 0.",
-                     "Черновик: Ошибка.",
-                     "Черновик: Ошибка.",
-                     "Вопрос 2. Формула: а и не бэ. Два аргумента: а, бэ; столбец цэ и строки с "
+                     "Правильно. Был дан ответ, 0 0 1 0 1 0 1 0. Ошибок 0.",
+                     "Черновик. Ошибка.",
+                     "Черновик. Ошибка.",
+                     "Ответ уже проверен. Правильно. Был дан ответ, 0 0 1 0 1 0 1 0. Ошибок 0.",
+                     "Вопрос 2. Формула, а и не бэ. Два аргумента, а и бэ, столбец цэ и строки с "
                      "пятой по восьмую остаются пустыми.",
-                     "Ошибка. Был дан ответ: 0 0 0 0. Ошибок: 1.",
-                     "Ваша оценка: 3",
+                     "Ошибка. Был дан ответ, 0 0 0 0. Ошибок 1.",
+                     "Ваша оценка, 3",
                  }));
         QCOMPARE(f.notices, QStringList{"Нажмите кнопку НАЧАТЬ ТЕСТ    "});
+    }
+
+    // F2 says again what the question is, or how to start, or the grade; F3 the time, both
+    // wherever the focus is.
+    void keysSayTheQuestionAndTheTime()
+    {
+        WindowFixture f;
+        f.order = {17, 1};
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        Listener listener(f.window.get());
+        QStringList& heard = listener.heard;
+        const auto say = [&f](Qt::Key key) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            return core::spokenTime(f.window->testState().elapsedSeconds);
+        };
+        say(Qt::Key_F2);
+        QCOMPARE(heard, QStringList{QString::fromUtf8(core::howToStart)});
+        f.press(1);
+        f.cell(2, 5)->setFocus();
+        say(Qt::Key_F2);
+        const QString question = "Вопрос 1. Формула, в скобках, а или бэ, и не цэ. Три "
+                                 "аргумента, а, бэ, цэ.";
+        QCOMPARE(heard.mid(1), (QStringList{question, question}));
+        const std::string time = say(Qt::Key_F3);
+        QCOMPARE(heard.last(), QString::fromStdString(time));
+        f.typeAnswer();
+        f.press(2);
+        f.press(4);
+        f.typeAnswer(1);
+        f.press(2);
+        f.press(3);
+        say(Qt::Key_F2);
+        QCOMPARE(heard.last(), "Ваша оценка, 3");
     }
 
     // The window first says how to start, once it is active and has been named, and the way it
@@ -119,7 +156,7 @@ class TestSpokenWindow : public QObject
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         QTRY_COMPARE(heard.size(), 1);
-        QVERIFY(heard[0].startsWith("Тест ещё не начат. Чтобы начать, нажмите Shift+Tab четыре "
+        QVERIFY(heard[0].startsWith("Тест ещё не начат. Чтобы начать, нажмите Shift Tab четыре "
                                     "раза, до кнопки Начать тест"));
         QCOMPARE(f.window->focusWidget(), f.command(2));
         for (int step = 0; step < 4; ++step) // as the words say
@@ -148,20 +185,40 @@ class TestSpokenWindow : public QObject
         WindowFixture f;
         QCOMPARE(accessibleName(f.cell(3, 2)), "черновик 1, строка 2");
         QTest::keyClicks(f.text(76), "¬B");
-        QCOMPARE(accessibleName(f.cell(3, 2)), "черновик 1: ¬B, строка 2");
-        QCOMPARE(accessibleName(f.cell(3, 8)), "черновик 1: ¬B, строка 8");
+        QCOMPARE(accessibleName(f.cell(3, 2)), "черновик 1, ¬B, строка 2");
+        QCOMPARE(accessibleName(f.cell(3, 8)), "черновик 1, ¬B, строка 8");
         QCOMPARE(accessibleName(f.cell(4, 1)), "черновик 2, строка 1");
         f.press(1); // the headers are emptied with the table
         QCOMPARE(accessibleName(f.cell(3, 2)), "черновик 1, строка 2");
     }
 
-    // The precedence window gives its three lines as they are drawn.
+    // A result cell's name says its row's arguments as typed, whatever they are, and never the
+    // answer's; emptied with the table, it says so.
+    void resultCellsNameTheirRow()
+    {
+        WindowFixture f;
+        f.order = {17, 1};
+        f.press(1);
+        QTest::keyClicks(f.cell(0, 5), "1");
+        QTest::keyClicks(f.cell(2, 5), "0 ");
+        QCOMPARE(accessibleName(f.cell(8, 5)), "результат, строка 5, а 1, бэ пусто, цэ 0 пробел");
+        QCOMPARE(accessibleName(f.cell(8, 4)), "результат, строка 4, а пусто, бэ пусто, цэ пусто");
+        f.typeAnswer();
+        QCOMPARE(accessibleName(f.cell(8, 5)), "результат, строка 5, а 1, бэ 0, цэ 0");
+        QCOMPARE(accessibleName(f.cell(8, 8)), "результат, строка 8, а 1, бэ 1, цэ 1");
+        f.press(2);
+        f.press(4);
+        QCOMPARE(accessibleName(f.cell(8, 5)), "результат, строка 5, а пусто, бэ пусто, цэ пусто");
+    }
+
+    // The precedence window gives its three lines as they are drawn, without the punctuation
+    // that a screen reader would read aloud.
     void precedenceReadsAsDrawn()
     {
         WindowFixture f;
         QCOMPARE(linesOf(openReference(f, 7)),
-                 (QStringList{"Логические операции имеют следующий приоритет:",
-                              "действия в скобках, инверсия, конъюнкция,",
+                 (QStringList{"Логические операции имеют следующий приоритет",
+                              "действия в скобках, инверсия, конъюнкция",
                               "дизъюнкция, импликация, эквиваленция"}));
     }
 
@@ -170,11 +227,11 @@ class TestSpokenWindow : public QObject
     {
         WindowFixture f;
         QCOMPARE(linesOf(openReference(f, 6)),
-                 (QStringList{"Аргументы", "Черновик для действий (не проверяется)",
-                              "аргумент а: 0, 0, 1, 1", "аргумент бэ: 0, 1, 0, 1",
-                              "аргумент цэ: пусто", "черновик 1, заголовок не бэ: 1, 0, 1, 0",
-                              "черновик 2, заголовок а и не бэ: 0, 0, 1, 0", "черновик 3: пусто",
-                              "черновик 4: пусто", "черновик 5: пусто", "результат: 0, 0, 1, 0",
+                 (QStringList{"Аргументы", "Черновик для действий, не проверяется",
+                              "аргумент а, 0, 0, 1, 1", "аргумент бэ, 0, 1, 0, 1",
+                              "аргумент цэ, пусто", "черновик 1, заголовок не бэ, 1, 0, 1, 0",
+                              "черновик 2, заголовок а и не бэ, 0, 0, 1, 0", "черновик 3, пусто",
+                              "черновик 4, пусто", "черновик 5, пусто", "результат, 0, 0, 1, 0",
                               "Строки с пятой по восьмую пусты."}));
     }
 
@@ -185,8 +242,8 @@ class TestSpokenWindow : public QObject
         WindowFixture f;
         const QStringList lines = linesOf(openReference(f, 5));
         QCOMPARE(lines.value(0), "Основные логические операции");
-        QStringList table{"НЕ (инверсия). Логическое отрицание. Обозначения: not, НЕ.",
-                          "Таблица истинности:", "а 0, не а 1.", "а 1, не а 0."};
+        QStringList table{"не, инверсия. Логическое отрицание. Обозначения, not, не.",
+                          "Таблица истинности", "а 0, не а 1.", "а 1, не а 0."};
         QCOMPARE(lines.mid(1, 4), table);
         const QList<std::pair<QString, QString>> binary{{"A∨B", "а или бэ"},
                                                         {"A∧B", "а и бэ"},
@@ -203,12 +260,19 @@ class TestSpokenWindow : public QObject
                                                     .arg(row & 1)
                                                     .arg(said, values[row]));
         }
-        QVERIFY(lines.contains("Эквиваленция. Логическая равнозначность (~, ⇔ )."));
-        QVERIFY(lines.contains("Импликация. Логическое следование. Обозначение: ⇒."));
-        QVERIFY(lines.contains("Из истины – только истина."));
+        QVERIFY(lines.contains("или, дизъюнкция. Логическое сложение. Обозначения, or, или, v."));
+        QVERIFY(lines.contains("и, конъюнкция. Логическое умножение. Обозначения, and, и, "
+                               "амперсанд."));
+        QVERIFY(lines.contains("Эквиваленция. Логическая равнозначность, тильда, равносильно."));
+        QVERIFY(lines.contains("Импликация. Логическое следование. Обозначение, из, следует."));
+        QVERIFY(lines.contains("Из лжи может следовать все, что угодно."));
+        QVERIFY(lines.contains("Из истины, только истина."));
         QVERIFY(lines.contains("Истина тогда и только тогда, когда оба исходных высказывания "
                                "одновременно истинны или одновременно ложны."));
-        QCOMPARE(lines.filter("Диаграмма Эйлера-Венна: ").size(), 3);
+        QCOMPARE(lines.filter("Диаграмма Эйлера-Венна, ").size(), 3);
+        for (const QString& line : lines)
+            QVERIFY2(!line.contains(QRegularExpression("[:;()!–~&⇒⇔]|НЕ|ИЛИ|\\bИ\\b")),
+                     qPrintable(line));
     }
 
     // The lines change nothing that is drawn, and the first takes the focus as the window

@@ -1,0 +1,200 @@
+// SPDX-FileCopyrightText: 2026 The truth-tables authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window_fixture.h"
+
+// The keys of a pupil who cannot see: F5, F6 and F7 go to the first cell of the arguments, the
+// draft and the result, F8 and F9 press Check and Next, Up and Down move within a column.
+
+namespace
+{
+
+Qt::Key functionKey(int n)
+{
+    return Qt::Key(Qt::Key_F1 + n - 1);
+}
+
+// Presses a key where the focus is, as the keyboard does.
+void pressKey(Qt::Key key)
+{
+    QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+enum class Step { Start, Answer, Check, Next, Exit };
+
+// What a run of presses leaves behind that a pupil notices: refusals, the state, the labels
+// and where the buttons are.
+QStringList outcome(const WindowFixture& f)
+{
+    const core::TestState& s = f.window->testState();
+    QStringList seen = f.notices;
+    seen << QStringLiteral("question %1, graded %2, errors %3, exits %4")
+                .arg(s.questionNo)
+                .arg(s.gradedCount)
+                .arg(s.errorCount)
+                .arg(s.exitPresses);
+    for (int label : {1, 2, 4, 6, 17, 19})
+        seen << QStringLiteral("Label%1 %2 %3")
+                    .arg(label)
+                    .arg(f.label(label)->isVisible())
+                    .arg(f.label(label)->text());
+    for (int button : {2, 4})
+        seen << QStringLiteral("Command%1 %2").arg(button).arg(f.command(button)->isVisible());
+    seen << QStringLiteral("%1 %2").arg(f.command(4)->x()).arg(f.command(2)->x());
+    return seen;
+}
+
+// Takes the steps, pressing Check and Next by click or by key.
+void take(const WindowFixture& f, const QList<Step>& steps, bool byKey)
+{
+    int question = 0;
+    for (Step step : steps) {
+        switch (step) {
+        case Step::Start:
+            f.press(1);
+            break;
+        case Step::Answer:
+            f.typeAnswer(++question % 2); // every other answer wrong
+            break;
+        case Step::Check:
+            byKey ? pressKey(functionKey(8)) : f.press(2);
+            break;
+        case Step::Next:
+            byKey ? pressKey(functionKey(9)) : f.press(4);
+            break;
+        case Step::Exit:
+            f.press(3);
+            break;
+        }
+    }
+}
+
+QStringList run(const QList<Step>& steps, bool byKey)
+{
+    WindowFixture f;
+    f.window->show();
+    if (!QTest::qWaitForWindowActive(f.window.get()))
+        return {QStringLiteral("the window never became active")};
+    take(f, steps, byKey);
+    return outcome(f);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Step>)
+
+class TestCommandKeys : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void cleanup() { checkNoWindowLeft(); }
+
+    // F5, F6 and F7 reach the first cell of their part of the table from anywhere, as Tab
+    // reaches it: what is typed next replaces what the cell held.
+    void jumpsToTheFirstCells_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("F5 from Check to A1") << 5 << "Command2"
+                                             << "Text4";
+        QTest::newRow("F5 from the last draft header to A1") << 5 << "Text80"
+                                                             << "Text4";
+        QTest::newRow("F6 from R8 to D1 row 1") << 6 << "Text75"
+                                                << "Text28";
+        QTest::newRow("F7 from A1 to R1") << 7 << "Text4"
+                                          << "Text68";
+        QTest::newRow("F7 from Start to R1") << 7 << "Command1"
+                                             << "Text68";
+    }
+    void jumpsToTheFirstCells()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        WindowFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.find<QLineEdit>(to)->setText(QStringLiteral("10"));
+        f.find(from)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), functionKey(key));
+        QCOMPARE(QApplication::focusWidget()->objectName(), to);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        QCOMPARE(f.find<QLineEdit>(to)->text(), "1");
+        QCOMPARE(f.notices, QStringList{});
+    }
+
+    // Up and Down move within a column, up to its header field where it has one, and stay at
+    // either end.
+    void upAndDownMoveWithinAColumn_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        const int up = Qt::Key_Up, down = Qt::Key_Down;
+        QTest::newRow("A1 down") << "Text4" << down << "Text5";
+        QTest::newRow("A2 up") << "Text5" << up << "Text4";
+        QTest::newRow("A1 up to its header") << "Text4" << up << "Text1";
+        QTest::newRow("the header of A down") << "Text1" << down << "Text4";
+        QTest::newRow("the header of A up stays") << "Text1" << up << "Text1";
+        QTest::newRow("A8 down stays") << "Text11" << down << "Text11";
+        QTest::newRow("C5 down") << "Text24" << down << "Text25";
+        QTest::newRow("D1 row 1 up to its header") << "Text28" << up << "Text76";
+        QTest::newRow("the header of D5 down") << "Text80" << down << "Text60";
+        QTest::newRow("R1 up stays: its header is a label") << "Text68" << up << "Text68";
+        QTest::newRow("R7 down") << "Text74" << down << "Text75";
+        QTest::newRow("R8 down stays") << "Text75" << down << "Text75";
+    }
+    void upAndDownMoveWithinAColumn()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        WindowFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.find(from)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget()->objectName(), to);
+    }
+
+    // F8 and F9 do exactly what a click on Check and Next does, refusals and the last question
+    // included.
+    void checkAndNextKeysPressTheButtons_data()
+    {
+        QTest::addColumn<QList<Step>>("steps");
+        using enum Step;
+        QTest::newRow("before Start") << QList<Step>{Check, Next};
+        QTest::newRow("nothing typed") << QList<Step>{Start, Check, Next};
+        QTest::newRow("graded, checked again, next")
+            << QList<Step>{Start, Answer, Check, Check, Next, Next};
+        QList<Step> wholeTest{Start};
+        for (int question = 1; question <= core::expressionCount; ++question)
+            wholeTest << Answer << Check << Next;
+        QTest::newRow("thirty questions, Next pressed on the last") << wholeTest;
+    }
+    void checkAndNextKeysPressTheButtons()
+    {
+        QFETCH(QList<Step>, steps);
+        const QStringList byClick = run(steps, false);
+        QCOMPARE(run(steps, true), byClick);
+    }
+
+    // Once the grade has taken the table's place, F8 and F9 press nothing, as hidden buttons
+    // cannot be clicked.
+    void noKeyPressesAHiddenButton()
+    {
+        WindowFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        using enum Step;
+        take(f, {Start, Answer, Check, Next, Answer, Check, Exit}, true);
+        const QStringList graded = outcome(f);
+        QVERIFY(graded.contains("Label1 1 Ваша оценка: 3"));
+        for (int key : {5, 6, 7, 8, 9})
+            pressKey(functionKey(key));
+        QCOMPARE(outcome(f), graded);
+    }
+};
+
+QTEST_MAIN(TestCommandKeys)
+#include "test_command_keys.moc"

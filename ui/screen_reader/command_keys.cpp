@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 The truth-tables authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "screen_reader/command_keys.h"
+
+#include "screen_reader/announcer.h"
+#include "spoken.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <algorithm>
+#include <vector>
+
+namespace ui
+{
+
+namespace
+{
+
+QLineEdit* field(const GridFields& fields, int number)
+{
+    return fields[static_cast<std::size_t>(number - 1)];
+}
+
+// The field above or below one of the grid, down to row 8 and up to the header where the column
+// has a header field; null at either end and for a field outside the grid's columns.
+QLineEdit* neighbour(const GridFields& fields, const QObject* from, int step)
+{
+    for (const layout::GridColumn& column : layout::grid) {
+        std::vector<QLineEdit*> downwards;
+        if (column.headerText != 0)
+            downwards.push_back(field(fields, column.headerText));
+        for (int row = 1; row <= core::rowCount; ++row)
+            downwards.push_back(field(fields, column.firstText + row - 1));
+        const auto at = std::find(downwards.begin(), downwards.end(), from);
+        if (at == downwards.end())
+            continue;
+        const auto to = at - downwards.begin() + step;
+        if (to < 0 || to >= static_cast<std::ptrdiff_t>(downwards.size()))
+            return nullptr;
+        return downwards[static_cast<std::size_t>(to)];
+    }
+    return nullptr;
+}
+
+void press(QPushButton* button)
+{
+    if (button->isVisible())
+        button->click();
+}
+
+} // namespace
+
+CommandKeys::CommandKeys(QWidget* window, Targets given) : QObject(window), targets(given)
+{
+    for (const core::CommandKey& key : core::commandKeys) {
+        auto* shortcut =
+            new QShortcut(QKeySequence(Qt::Key(Qt::Key_F1 + key.functionKey - 1)), window);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, command = key.command] { carryOut(command); });
+    }
+    for (QLineEdit* field : targets.fields)
+        field->installEventFilter(this);
+}
+
+bool CommandKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)
+        return false;
+    int step = 0;
+    if (key->key() == Qt::Key_Down)
+        step = 1;
+    else if (key->key() == Qt::Key_Up)
+        step = -1;
+    else
+        return false;
+    // As Tab moves, so that typing over a filled cell replaces what it holds.
+    if (QLineEdit* to = neighbour(targets.fields, watched, step))
+        to->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void CommandKeys::carryOut(core::KeyCommand command)
+{
+    using enum core::KeyCommand;
+    switch (command) {
+    case SayQuestion:
+        targets.announcer->say(QString::fromStdString(core::spokenQuestionAgain(targets.state)));
+        return;
+    case SayTime:
+        targets.announcer->say(
+            QString::fromStdString(core::spokenTime(targets.state.elapsedSeconds)));
+        return;
+    case ToArguments:
+        focusFirstCell(layout::GridIndex::A);
+        return;
+    case ToDraft:
+        focusFirstCell(layout::GridIndex::D1);
+        return;
+    case ToResult:
+        focusFirstCell(layout::GridIndex::R);
+        return;
+    case Check:
+        press(targets.check);
+        return;
+    case Next:
+        press(targets.next);
+        return;
+    }
+}
+
+void CommandKeys::focusFirstCell(layout::GridIndex column)
+{
+    QLineEdit* first =
+        field(targets.fields, layout::grid[static_cast<std::size_t>(column)].firstText);
+    if (first->isVisible()) // not once the grade has taken the table's place
+        first->setFocus(Qt::TabFocusReason);
+}
+
+} // namespace ui

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The truth-tables authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "keys.h"
+#include "screen_reader/accessible_names.h"
+#include "test_state.h"
+
+#include <QObject>
+
+class QPushButton;
+
+namespace ui
+{
+
+class Announcer;
+
+// The keys of a pupil who cannot see (core/keys.h), and Up and Down within a column of the grid.
+// They show nothing and change no Tab stop: a seeing pupil never meets them. Check and Next are
+// pressed as a click presses them, refusals included, and only while they are shown.
+class CommandKeys : public QObject
+{
+    Q_OBJECT
+  public:
+    struct Targets {
+        const core::TestState& state;
+        const GridFields& fields;
+        QPushButton* check;
+        QPushButton* next;
+        Announcer* announcer;
+    };
+
+    CommandKeys(QWidget* window, Targets targets);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void carryOut(core::KeyCommand command);
+    void focusFirstCell(layout::GridIndex column);
+
+    Targets targets;
+};
+
+} // namespace ui

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The truth-tables authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "screen_reader/quiet_changes.h"
+
+#include <QLineEdit>
+
+namespace ui
+{
+
+namespace
+{
+
+void holdBack(QAccessibleEvent*) {}
+
+} // namespace
+
+QuietChanges::QuietChanges(const GridFields& fields)
+    : fields(fields), before(QAccessible::installUpdateHandler(holdBack))
+{
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        namesBefore[i] = fields[i]->accessibleName();
+}
+
+QuietChanges::~QuietChanges()
+{
+    QAccessible::installUpdateHandler(before);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i]->accessibleName() == namesBefore[i])
+            continue;
+        QAccessibleEvent renamed(fields[i], QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
+}
+
+} // namespace ui
