@@ -5,7 +5,8 @@
 
 """Reads the running program through the AT-SPI accessibility bus, as a screen reader does:
 every cell and header field by its name, the buttons, after Start the formula of the question,
-and the verdict labels after Check and after Next. Usage: check_accessibility.py PROGRAM (on a
+the verdict labels after Check and after Next, and how many events Next sends before it shows
+the next question when the whole table was filled. Usage: check_accessibility.py PROGRAM (on a
 display, inside a session bus that runs the accessibility bus)."""
 import os
 import re
@@ -21,7 +22,33 @@ import pyatspi
 # announce is never seen.
 pyatspi.Registry.registerEventListener(lambda event: None, *pyatspi.CACHE_EVENTS,
                                         "object:state-changed")
+
+
+class Told:
+    """The program's events, in the order they come; each is (type, role of its source, detail1)."""
+    events = []
+    lock = threading.Lock()
+
+    @staticmethod
+    def hear(event):
+        try:
+            role = event.source.getRoleName()
+        except Exception:  # a source already gone
+            role = ""
+        with Told.lock:
+            Told.events.append((event.type, role, event.detail1))
+
+    @staticmethod
+    def since(first):
+        with Told.lock:
+            return Told.events[first:]
+
+
+pyatspi.Registry.registerEventListener(Told.hear, "object")
 threading.Thread(target=pyatspi.Registry.start, daemon=True).start()
+# Orca, a hundred events behind, drops every event away from the focus, a new question's
+# announcement among them.
+DELUGE = 100
 
 # A formula: letters A to C, brackets and at least one of the five signs; no other name reads so.
 FORMULA = re.compile(r"^[ABC()¬∧∨→↔]*[¬∧∨→↔][ABC()¬∧∨→↔]*$")
@@ -63,6 +90,20 @@ def formulas_shown(app):
             if FORMULA.match(name or "") and node.getState().contains(pyatspi.STATE_SHOWING)]
 
 
+def empty_row(row):
+    return f"строка {row}, а пусто, бэ пусто, цэ пусто"
+
+
+def wait_for_name(node, name):
+    """Whether the node's name, as the accessibility library keeps it, becomes the one given."""
+    deadline = time.time() + PATIENCE
+    while time.time() < deadline:
+        if node.name == name:
+            return True
+        time.sleep(0.1)
+    return False
+
+
 def wait_for_labels(app, condition):
     """True once the names of the labels meet the condition."""
     deadline = time.time() + PATIENCE
@@ -85,13 +126,14 @@ def main():
         nodes = accessibles(app)
         texts = {name for role, name, _ in nodes if role == "text"}
         # Column meanings in Russian words: a Russian voice reads Latin A, B, C as English names.
-        meanings = [f"аргумент {a}" for a in ("а", "бэ", "цэ")] + ["результат"]
-        cells = {f"{m}, строка {r}" for m in meanings for r in range(1, 9)}
+        meanings = [f"аргумент {a}" for a in ("а", "бэ", "цэ")]
+        cells = {f"{m}, строка {r}" for m in meanings for r in range(1, 9)} | {
+            f"результат, {empty_row(r)}" for r in range(1, 9)}
         drafts = {f"черновик {d}, строка {r}" for d in range(1, 6) for r in range(1, 9)}
         headers = {f"заголовок столбца, {m}" for m in meanings[:3]} | {
             f"заголовок столбца, черновик {d}" for d in range(1, 6)}
         check(cells <= texts, "argument and result cells read as 'аргумент а, строка 1' to "
-              "'результат, строка 8'")
+              "'результат, строка 8, а пусто, бэ пусто, цэ пусто'")
         check(drafts <= texts, "draft cells read as 'черновик <n>, строка <r>'")
         check(headers <= texts, "header fields read as 'заголовок столбца, аргумент а' to "
               "'заголовок столбца, черновик 5'")
@@ -113,13 +155,33 @@ def main():
 
         # Check, then Next: the verdict and the answer echo are gone for a screen reader too.
         cell = next(node for _, name, node in nodes if name == "аргумент а, строка 1")
+        result = next(node for _, name, node in nodes if name == f"результат, {empty_row(1)}")
         cell.queryEditableText().setTextContents("1")
+        check(wait_for_name(result, "результат, строка 1, а 1, бэ пусто, цэ пусто"),
+              "a result cell's name says its row's arguments as typed")
         buttons["Проверить"].queryAction().doAction(0)
         check(wait_for_labels(app, lambda names: "Ошибка" in names),
               "after Check the verdict reads 'Ошибка'")
+        for _, name, node in nodes:
+            if name.startswith(("аргумент", "результат", "черновик", "заголовок столбца, ч")):
+                node.queryEditableText().setTextContents("1")
+        with Told.lock:
+            first = len(Told.events)
         buttons["Следующий вопрос"].queryAction().doAction(0)
         check(wait_for_labels(app, lambda names: not {"Ошибка", "Был дан ответ: "} & names),
               "after Next the verdict and the answer echo read empty")
+        question = ("object:state-changed:showing", "notification", 1)
+        deadline = time.time() + PATIENCE
+        while time.time() < deadline and question not in Told.since(first):
+            time.sleep(0.1)
+        told = Told.since(first)
+        shown = told.index(question) if question in told else None
+        print(f"EVENTS : {shown} events from Next before it shows the next question, the table "
+              "full")
+        check(shown is not None and shown < DELUGE,
+              f"Next after a full table sends fewer than {DELUGE} events before the question")
+        check(wait_for_name(result, f"результат, {empty_row(1)}"),
+              "after Next the result cell's name, as a screen reader keeps it, reads the row empty")
     finally:
         process.kill()
         process.wait()

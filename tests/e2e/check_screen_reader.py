@@ -1,12 +1,15 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The truth-tables authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Takes one question and the grade by keyboard while the Orca screen reader runs, and checks
-what Orca says: the greeting, a reference window's lines, the question at Start and at Next, a
-cell's name, the verdicts of Check and Check draft, and the grade. Orca speaks through speech-dispatcher into a silent sound
-card and writes each utterance to its debug log as a "SPEECH OUTPUT" line, which this reads.
-Usage: check_screen_reader.py PROGRAM (on a display, inside a session bus that runs the
-accessibility bus)."""
+"""Takes two questions and the grade by keyboard while the Orca screen reader runs, and checks
+what Orca says: the greeting, a reference window's lines, the question at Start and at Next
+after a whole table was filled, cells' names, the verdicts of Check and Check draft, the keys of
+a pupil who cannot see, and the grade; it counts the keys that one question takes with those
+keys. With --whole-test it takes all 30 questions by those keys instead and tells how many
+questions were heard. Orca speaks through speech-dispatcher into a silent sound card and writes
+each utterance to its debug log as a "SPEECH OUTPUT" line, which this reads.
+Usage: check_screen_reader.py PROGRAM [--whole-test] (on a display, inside a session bus that
+runs the accessibility bus)."""
 import json
 import os
 import re
@@ -21,7 +24,9 @@ import tty
 PATIENCE = 30  # seconds to wait for one utterance; a slow machine waits longer, it does not fail
 # The words of a formula read aloud, and nothing else: no Latin letters, no signs.
 FORMULA_WORDS = r"(?:(?:не|и|или|из|следует|равносильно|в скобках|а|бэ|цэ),? ?)+"
-QUESTION = r"notification Вопрос {}\. Формула: " + FORMULA_WORDS + r"\. (Два|Три) аргумента"
+QUESTION = (r"notification Вопрос {}\. Формула, (" + FORMULA_WORDS + r")\. (Два|Три) "
+            r"аргумента")
+MOST_KEYS = 75  # for a question of three arguments, from hearing it to hearing its verdict
 
 failures = []
 
@@ -85,8 +90,134 @@ class Speech:
         return self.wait_for(r"(push button|text)\.?$")
 
 
+class Keys:
+    """Every key pressed, so that a stretch of the test can count its keys."""
+    pressed = 0
+
+
 def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
+    Keys.pressed += 1
+
+
+class Reader:
+    """Reads a formula said in words, as the program says it, and gives its value for the
+    arguments: a teacher's reading turned back into the operations, with a reader of its own."""
+
+    def __init__(self, words):
+        self.words = words.replace(",", " , ").replace("в скобках", "(").split()
+        self.at = 0
+
+    @staticmethod
+    def value(words, a, b, c):
+        reader = Reader(words)
+        reader.values = {"а": a, "бэ": b, "цэ": c}
+        result = reader.equivalence()
+        assert reader.at == len(reader.words), words
+        return result
+
+    def take(self, word):
+        if self.at < len(self.words) and self.words[self.at] == word:
+            self.at += 1
+            return True
+        return False
+
+    def equivalence(self):
+        value = self.implication()
+        while self.take("равносильно"):
+            value = value == self.implication()
+        return value
+
+    def implication(self):
+        if not self.take("из"):
+            return self.disjunction()
+        premise = self.disjunction()
+        assert self.take("следует"), self.words
+        conclusion = self.disjunction()
+        return not premise or conclusion
+
+    def disjunction(self):
+        value = self.conjunction()
+        while self.take("или"):
+            value = self.conjunction() or value
+        return value
+
+    def conjunction(self):
+        value = self.negation()
+        while self.take("и"):
+            value = self.negation() and value
+        return value
+
+    def negation(self):
+        if self.take("не"):
+            return not self.negation()
+        # Pauses, written as commas, set a bracket apart on both sides.
+        self.take(",")
+        if self.take("("):
+            self.take(",")
+            value = self.equivalence()
+            self.take(",")
+            return value
+        word = self.words[self.at]
+        self.at += 1
+        return self.values[word]
+
+
+def answer_columns(formula, arguments):
+    """The argument and result columns of the right answer, row 1 first."""
+    rows = [(r >> 2 & 1, r >> 1 & 1, r & 1) for r in range(8)] if arguments == 3 else \
+        [(r >> 1 & 1, r & 1, 0) for r in range(4)]
+    columns = [[str(row[i]) for row in rows] for i in range(arguments)]
+    columns.append([str(int(Reader.value(formula, *map(bool, row)))) for row in rows])
+    return columns
+
+
+def move(speech, name):
+    """Presses a key that moves the focus and waits until Orca names the control it reaches, as
+    a pupil who listens does before the next key; Orca falls behind keys that come faster."""
+    key(name)
+    said = speech.wait_for_focus()
+    if said is None:
+        check(False, f"{name} moves the focus, and Orca names the control")
+    return said
+
+
+def type_digit(speech, digit):
+    """Types a digit into the focused cell and waits until Orca echoes it."""
+    key(digit)
+    if speech.wait_for(rf"^{digit}\s*$") is None:
+        check(False, f"Orca echoes the {digit} typed")
+
+
+def fill_column(speech, digits):
+    """Types a column from its first cell down, with the arrow key between the cells."""
+    for i, digit in enumerate(digits):
+        if i:
+            move(speech, "Down")
+        type_digit(speech, digit)
+
+
+def answer_by_keys(speech, number, formula, arguments):
+    """Answers a question right with the keys of a pupil who cannot see, from the first
+    argument cell to Check, and hears the verdict. Tab goes on from the last cell of an argument
+    column to the first of the next."""
+    a, b, *c, r = answer_columns(formula, arguments)
+    move(speech, "F5")
+    fill_column(speech, a)
+    for column in [b, *c]:
+        for _ in range(8 - len(column) + 1):
+            move(speech, "Tab")
+        fill_column(speech, column)
+    arguments_of_row_1 = "а 0, бэ 0, цэ " + ("0" if c else "пусто")
+    said = move(speech, "F7")
+    if not said.startswith(f"результат, строка 1, {arguments_of_row_1} text"):
+        check(False, f"the first result cell says its row's arguments: {said!r}")
+    fill_column(speech, r)
+    key("F8")
+    said = speech.wait_for(r"^notification (Правильно|Ошибка)\. ")
+    check(said is not None and said.startswith("notification Правильно. Был дан ответ, " +
+                                               " ".join(r)),
+          f"question {number} answered right by keys: {said!r}")
 
 
 def move_to(speech, pattern, step):
@@ -101,10 +232,17 @@ def move_to(speech, pattern, step):
     return False
 
 
-def press_and_hear(speech, pattern, what):
-    key("space")
+def press_and_hear(speech, pattern, what, name="space"):
+    key(name)
     said = speech.wait_for(pattern)
     check(said is not None, f"{what}: {said!r}")
+    return said
+
+
+def question_heard(number, said):
+    """The formula in words and the number of arguments of a question as it was said."""
+    heard = re.search(QUESTION.format(number), said)
+    return heard.group(1).strip(), 3 if heard.group(2) == "Три" else 2
 
 
 def settings(home):
@@ -126,17 +264,75 @@ def settings(home):
     return speechd, orca
 
 
-def take_question(speech, number):
-    """Fills A1 alone, so that the answer is wrong, and checks it."""
+def take_question_by_keys(speech, number, said):
+    """Takes a question that has just been heard with the keys of a pupil who cannot see, as
+    one would: hears it again, answers, and hears the verdict; counts the keys. Then tries the
+    keys that change nothing of the answer."""
+    formula, arguments = question_heard(number, said)
+    first = Keys.pressed
+    press_and_hear(speech, QUESTION.format(number), "F2 says the question again", "F2")
+    answer_by_keys(speech, number, formula, arguments)
+    keys = Keys.pressed - first
+    print(f"KEYS   : {keys} keys for question {number} ({arguments} arguments), from hearing it "
+          f"to hearing its verdict")
+    check(keys <= MOST_KEYS, f"at most {MOST_KEYS} keys for a question")
+    press_and_hear(speech, r"^notification Ответ уже проверен\. Правильно\. Был дан ответ, ",
+                   "Check pressed again says the verdict that stands", "F8")
+    press_and_hear(speech, r"^notification Время, \d+ минут[аы]? \d+ секунд[аы]?\.$",
+                   "F3 says the time", "F3")
+    row = 7 if arguments == 3 else 3
+    press_and_hear(speech, rf"^результат, строка {row}, а \d, бэ \d, цэ (\d|пусто) text",
+                   "Up moves up the result column, whose cells say their row's arguments", "Up")
+
+
+def take_whole_test(speech):
+    """Takes all 30 questions by the keys of a pupil who cannot see, answering each from what
+    was heard, and tells how many questions were heard as they were shown."""
+    heard = 0
+    keys = []
+    for number in range(1, 31):
+        key("space" if number == 1 else "F9")
+        said = speech.wait_for(QUESTION.format(number))
+        if said is None:
+            print(f"UNHEARD: question {number}; F2 asks for it again")
+            key("F2")
+            said = speech.wait_for(QUESTION.format(number))
+            check(said is not None, f"F2 says question {number}")
+        else:
+            heard += 1
+        first = Keys.pressed
+        formula, arguments = question_heard(number, said)
+        answer_by_keys(speech, number, formula, arguments)
+        keys.append((arguments, Keys.pressed - first))
+    for arguments in (3, 2):
+        counts = [k for a, k in keys if a == arguments]
+        if counts:
+            print(f"KEYS   : {arguments} arguments, {len(counts)} questions, {min(counts)} to "
+                  f"{max(counts)} keys each from hearing the question to hearing its verdict")
+    print(f"KEYS   : {Keys.pressed} keys in all, from the opening to the last verdict")
+    check(heard == 30, f"{heard} of 30 questions heard as they were shown")
+    check(move_to(speech, r"^Выход push button", "Tab"), "Tab reaches Exit")
+    press_and_hear(speech, r"^notification Ваша оценка, 5\.?$", "Exit speaks the grade")
+
+
+def fill_table_by_tab(speech):
+    """Fills every argument and result cell and the first draft column as Tab goes through
+    them, as a pupil with no other key would: the whole table is emptied on Next."""
     check(move_to(speech, r"^аргумент а, строка 1 text", "Tab"),
           "a cell names its column and row: 'аргумент а, строка 1'")
-    key("1")
-    check(move_to(speech, r"^Проверить push button", "shift+Tab"), "Shift+Tab reaches Check")
-    press_and_hear(speech, rf"^notification Ошибка\. Был дан ответ: ничего\. Ошибок: {number}\.$",
-                   "Check speaks the verdict, the answer and the error count")
+    for column in range(9):  # A, B, C, D1 to D5, R
+        for _ in range(8):
+            if column in (0, 1, 2, 3, 8):
+                type_digit(speech, "1")
+            said = move(speech, "Tab")
+    check(said.startswith("заголовок столбца, черновик 1 text"),
+          "Tab goes on from the last result cell to the draft headers")
+    check(move_to(speech, r"^Проверить push button", "Tab"), "Tab reaches Check")
+    press_and_hear(speech, r"^notification Ошибка\. Был дан ответ, 1 1 1 1 1 1 1 1\. "
+                   r"Ошибок 1\.$", "Check speaks the verdict, the answer and the error count")
 
 
-def run(program, home):
+def run(program, home, whole_test):
     speechd_config, orca_prefs = settings(home)
     socket = os.path.join(home, "speechd.sock")
     runtime = os.path.join(home, "runtime")
@@ -160,15 +356,16 @@ def run(program, home):
         check(speech.wait_for(r"^Screen reader on\.$") is not None, "Orca has started")
         start([program], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         check(speech.wait_for(r"^notification Тест ещё не начат\. Чтобы начать, нажмите "
-                              r"Shift\+Tab четыре раза") is not None,
-              "the window says how to start once Orca has named the focused button")
+                              r"Shift Tab четыре раза.* F2, вопрос, ") is not None,
+              "the window says how to start, and the keys, once Orca has named the focused "
+              "button")
 
         check(move_to(speech, r"^Порядок действий push button", "shift+Tab"),
               "Shift+Tab reaches the precedence button")
-        press_and_hear(speech, r"^Логические операции имеют следующий приоритет: label",
+        press_and_hear(speech, r"^Логические операции имеют следующий приоритет label",
                        "the precedence window reads its first line as it opens")
         key("Tab")
-        check(speech.wait_for(r"^действия в скобках, инверсия, конъюнкция, label") is not None,
+        check(speech.wait_for(r"^действия в скобках, инверсия, конъюнкция label") is not None,
               "Tab reads the precedence window's next line")
         key("alt+F4")
         check(speech.wait_for(r"^Порядок действий push button") is not None,
@@ -176,18 +373,23 @@ def run(program, home):
 
         check(move_to(speech, r"^Начать тест push button", "shift+Tab"),
               "Shift+Tab reaches Start")
+        if whole_test:
+            take_whole_test(speech)
+            return
         press_and_hear(speech, QUESTION.format(1), "Start speaks question 1 in words")
-        take_question(speech, 1)
+        fill_table_by_tab(speech)
         check(move_to(speech, r"^Проверить черновик push button", "shift+Tab"),
               "Shift+Tab reaches Check draft")
-        press_and_hear(speech, r"^notification Черновик: Ошибка\.$",
+        press_and_hear(speech, r"^notification Черновик\. Ошибка\.$",
                        "Check draft speaks its verdict")
 
         check(move_to(speech, r"^Следующий вопрос push button", "Tab"), "Tab reaches Next")
-        press_and_hear(speech, QUESTION.format(2), "Next speaks question 2 in words")
-        take_question(speech, 2)
+        said = press_and_hear(speech, QUESTION.format(2),
+                              "Next speaks question 2 in words after a whole table was filled")
+        take_question_by_keys(speech, 2, said)
+
         check(move_to(speech, r"^Выход push button", "Tab"), "Tab reaches Exit")
-        press_and_hear(speech, r"^notification Ваша оценка: 2\.?$", "Exit speaks the grade")
+        press_and_hear(speech, r"^notification Ваша оценка, 3\.?$", "Exit speaks the grade")
     except Stop:
         pass
     finally:
@@ -205,6 +407,6 @@ def run(program, home):
 
 
 with tempfile.TemporaryDirectory() as home:
-    run(sys.argv[1], home)
+    run(sys.argv[1], home, "--whole-test" in sys.argv[2:])
 print("all checks passed" if not failures else f"{len(failures)} checks failed")
 sys.exit(1 if failures else 0)
