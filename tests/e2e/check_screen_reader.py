@@ -10,6 +10,7 @@ questions were heard. Orca speaks through speech-dispatcher into a silent sound 
 each utterance to its debug log as a "SPEECH OUTPUT" line, which this reads.
 Usage: check_screen_reader.py PROGRAM [--whole-test] (on a display, inside a session bus that
 runs the accessibility bus)."""
+import codecs
 import json
 import os
 import re
@@ -57,13 +58,15 @@ class Speech:
         threading.Thread(target=self.drain, daemon=True).start()
 
     def drain(self):
+        # A read may end inside a letter of two bytes: the decoder keeps the first for the next.
+        decoder = codecs.getincrementaldecoder("utf-8")(errors="replace")
         while True:
             try:
                 chunk = os.read(self.master, 65536)
             except OSError:
                 return
             with self.lock:
-                self.text += chunk.decode("utf-8", errors="replace")
+                self.text += decoder.decode(chunk)
 
     def close(self):
         os.close(self.terminal)
