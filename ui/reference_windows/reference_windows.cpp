@@ -28,17 +28,24 @@ struct ReferenceLook {
     const char* name;
     const char* caption;
     TwipRect place; // of the client area on the screen
-    bool sizable;   // a sizable frame with both buttons; else a fixed dialog frame
+    bool sizable;   // a sizable frame with both buttons; else fixed, with a close box only
     const ReferenceContent& content;
 };
 
+// Form2 is as wide as its drawing (813 pixels), so that the last column shows whole.
 // clang-format off
 const std::array<ReferenceLook, 3> looks{{
-    {"Form2", "Основные логические операции",                        {1440, 6105, 11880, 4890}, true,  operationsContent},
+    {"Form2", "Основные логические операции",                        {1440, 6105, 12195, 4890}, true,  operationsContent},
     {"Form3", "Таблица истинности логического выражения А * (- В)", {3315, 4665,  8730, 3870}, false, exampleContent},
     {"Form4", "Порядок выполнения логических операций",              {1140, 7050,  7515, 1125}, false, precedenceContent},
 }};
 // clang-format on
+
+// The fixed windows are ordinary windows, not dialogs: window managers keep a dialog above the
+// main window (Qt makes it transient for its hidden group leader), where it would hide the grid
+// until closed. Only a close box, and nothing to resize.
+constexpr Qt::WindowFlags fixedFrame =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 // Qt has no word for "no taskbar button"; on X11 the window asks the window manager itself,
 // before each mapping, since the manager forgets the state when the window is hidden.
@@ -85,15 +92,16 @@ void addLinesOfText(QWidget* window, const ReferenceContent& content)
 class ReferenceWindow : public QWidget
 {
   public:
-    explicit ReferenceWindow(const ReferenceLook& look) : content(look.content)
+    explicit ReferenceWindow(const ReferenceLook& look)
+        : content(look.content), sizable(look.sizable)
     {
         setObjectName(QString::fromLatin1(look.name));
         setWindowTitle(QString::fromUtf8(look.caption));
         setWindowIcon(programIcon());
         setAttribute(Qt::WA_DeleteOnClose);
-        setWindowFlags(look.sizable ? Qt::Window : Qt::Dialog);
+        setWindowFlags(sizable ? Qt::WindowFlags(Qt::Window) : fixedFrame);
         placeInTwips(this, look.place);
-        if (!look.sizable)
+        if (!sizable)
             setFixedSize(size());
         addLinesOfText(this, content);
         keepOnScreen(this);
@@ -102,7 +110,7 @@ class ReferenceWindow : public QWidget
   protected:
     void showEvent(QShowEvent* event) override
     {
-        if (windowType() == Qt::Dialog)
+        if (!sizable)
             keepOffTaskbar(this);
         QWidget::showEvent(event);
     }
@@ -117,6 +125,7 @@ class ReferenceWindow : public QWidget
 
   private:
     const ReferenceContent& content;
+    const bool sizable;
 };
 
 } // namespace

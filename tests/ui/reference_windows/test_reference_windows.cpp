@@ -19,7 +19,7 @@ struct Designed {
 };
 
 const QList<Designed> designed{
-    {5, "Form2", "Основные логические операции", {96, 407, 792, 326}, true},
+    {5, "Form2", "Основные логические операции", {96, 407, 813, 326}, true},
     {6, "Form3", "Таблица истинности логического выражения А * (- В)", {221, 311, 582, 258}, false},
     {7, "Form4", "Порядок выполнения логических операций", {76, 470, 501, 75}, false},
 };
@@ -86,7 +86,9 @@ void TestReferenceWindows::openAsDesigned()
         QCOMPARE(w->windowType(), Qt::Window);
         QVERIFY(w->minimumSize() != w->maximumSize());
     } else {
-        QCOMPARE(w->windowType(), Qt::Dialog);
+        // An ordinary window, which the main window can cover, as a dialog could not be.
+        QCOMPARE(w->windowType(), Qt::Window);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
         QCOMPARE(w->minimumSize(), w->maximumSize());
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
@@ -132,7 +134,7 @@ void TestReferenceWindows::closedWindowComesBackAtItsPlace()
     QVERIFY(first->close());
     QTRY_VERIFY(first.isNull()); // the close box destroys it
     f.press(5);
-    QCOMPARE(topLevelsNamed("Form2")[0]->geometry(), QRect(96, 407, 792, 326));
+    QCOMPARE(topLevelsNamed("Form2")[0]->geometry(), QRect(96, 407, 813, 326));
 }
 
 void TestReferenceWindows::mainWindowWorksWhileAllAreOpen()
