@@ -3,6 +3,8 @@
 
 #include "widgets/notice_box.h"
 
+#include "desktop/keep_on_screen.h"
+
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
@@ -37,6 +39,7 @@ void showNoticeBox(QWidget* parent, const QString& text)
                     parent);
     box.setObjectName(QStringLiteral("NoticeBox"));
     makeRoomForTitle(box);
+    centreOnParent(&box);
     box.exec();
 }
 

@@ -15,6 +15,10 @@ class TestKeepOnScreen : public QObject
   private slots:
     void placeWithin_data();
     void placeWithin();
+    void fitWithin_data();
+    void fitWithin();
+    void centredOn_data();
+    void centredOn();
     void shownWindowMovesOntoTheScreenOnce();
 };
 
@@ -70,6 +74,62 @@ void TestKeepOnScreen::placeWithin()
     QFETCH(QRect, area);
     QFETCH(QPoint, place);
     QCOMPARE(ui::placeWithin(frame, area), place);
+}
+
+// A window that the pupil can resize opens no larger than the area, whatever the scale.
+void TestKeepOnScreen::fitWithin_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("fitted");
+
+    const QRect screen(0, 0, 1024, 768);
+    QTest::newRow("fits: unchanged")
+        << QRect(95, 385, 815, 353) << screen << QRect(95, 385, 815, 353);
+    QTest::newRow("fits only when moved: moved, not shrunk")
+        << QRect(300, 500, 815, 353) << screen << QRect(209, 415, 815, 353);
+    QTest::newRow("as wide as the area: unchanged, at its left edge")
+        << QRect(20, 20, 1024, 200) << screen << QRect(0, 20, 1024, 200);
+    QTest::newRow("wider than the area: as wide, at its left edge")
+        << QRect(50, 20, 1100, 200) << screen << QRect(0, 20, 1024, 200);
+    QTest::newRow("taller than the area: as tall, at its top")
+        << QRect(50, 20, 300, 900) << screen << QRect(50, 0, 300, 768);
+    QTest::newRow("larger every way: the whole area")
+        << QRect(50, 20, 1100, 900) << QRect(0, 32, 1024, 736) << QRect(0, 32, 1024, 736);
+    // Form2 with openbox's frame at a scale of 2 on 1280 × 1024, in logical pixels.
+    QTest::newRow("Form2 at 2 on 1280 × 1024")
+        << QRect(95, 385, 815, 353) << QRect(0, 0, 640, 512) << QRect(0, 159, 640, 353);
+}
+
+void TestKeepOnScreen::fitWithin()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, area);
+    QFETCH(QRect, fitted);
+    QCOMPARE(ui::fitWithin(frame, area), fitted);
+}
+
+void TestKeepOnScreen::centredOn_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("over");
+    QTest::addColumn<QPoint>("place");
+
+    // The notice box as openbox framed it, over the main window's frame.
+    QTest::newRow("notice over the main window")
+        << QRect(366, 246, 262, 105) << QRect(186, 35, 624, 567) << QPoint(367, 266);
+    QTest::newRow("same size: on it")
+        << QRect(0, 0, 100, 50) << QRect(10, 20, 100, 50) << QPoint(10, 20);
+    QTest::newRow("larger: over it on every side")
+        << QRect(0, 0, 300, 200) << QRect(100, 100, 100, 100) << QPoint(0, 50);
+}
+
+void TestKeepOnScreen::centredOn()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, over);
+    QFETCH(QPoint, place);
+    QCOMPARE(ui::centredOn(frame, over), place);
 }
 
 void TestKeepOnScreen::shownWindowMovesOntoTheScreenOnce()
