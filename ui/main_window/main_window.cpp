@@ -16,6 +16,7 @@
 #include "test_flow.h"
 #include "widgets/cell_style.h"
 #include "widgets/colours.h"
+#include "widgets/focus_frame.h"
 #include "widgets/formula_picture.h"
 #include "widgets/notice_box.h"
 #include "widgets/twips.h"
@@ -192,6 +193,7 @@ void MainWindow::buildButtons()
     for (const layout::ButtonLook& look : layout::buttons) {
         auto* button = new QPushButton(QString::fromUtf8(look.caption), this);
         button->setObjectName(QStringLiteral("Command%1").arg(look.number));
+        button->setStyle(focusFrameStyle());
         button->setFont(fontOf(look.font));
         useDesktopColours(button);
         if (look.brightGreen)

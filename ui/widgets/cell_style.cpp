@@ -38,7 +38,7 @@ void CellStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     const bool copyFits =
         painter->transform().type() <= QTransform::TxTranslate && scale == std::floor(scale);
     if (element != PE_PanelLineEdit || !frame || !copyFits) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        FocusFrameStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
     const QString key = panelKey(*frame, scale);
@@ -50,7 +50,7 @@ void CellStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         QStyleOptionFrame atOrigin = *frame;
         atOrigin.rect.moveTo(0, 0);
         QPainter drawing(&panel);
-        QProxyStyle::drawPrimitive(element, &atOrigin, &drawing, widget);
+        FocusFrameStyle::drawPrimitive(element, &atOrigin, &drawing, widget);
         drawing.end();
         QPixmapCache::insert(key, panel);
     }

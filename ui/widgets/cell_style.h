@@ -3,16 +3,16 @@
 
 #pragma once
 
-#include <QProxyStyle>
+#include "widgets/focus_frame.h"
 
 namespace ui
 {
 
-// The application's style for the grid's text fields, with each field's panel drawn once for
-// each size, state and set of colours and then copied. Eighty fields share a dozen looks, and
-// the style draws each panel's rounded frame afresh with antialiased curves, which costs more
-// than all the rest of a field's painting.
-class CellStyle : public QProxyStyle
+// The style of the grid's text fields, with the focus frame of the buttons, and with each field's
+// panel drawn once for each size, state and set of colours and then copied. Eighty fields share a
+// dozen looks, and the style draws each panel's rounded frame afresh with antialiased curves, which
+// costs more than all the rest of a field's painting.
+class CellStyle : public FocusFrameStyle
 {
   public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

@@ -3,6 +3,7 @@
 
 #include "widgets/cell_style.h"
 #include "widgets/colours.h"
+#include "widgets/focus_frame.h"
 
 #include <QApplication>
 #include <QImage>
@@ -11,7 +12,7 @@
 #include <QTest>
 
 // The grid's style copies panels it drew before; what reaches the screen must be what the
-// application's style draws, in every state and at every scale.
+// buttons' style draws, in every state and at every scale.
 class TestCellStyle : public QObject
 {
     Q_OBJECT
@@ -64,7 +65,7 @@ void TestCellStyle::panelsLookAsTheApplicationStyleDrawsThem()
     panel.palette = QApplication::palette();
     panel.palette.setColor(QPalette::Base, QColor::fromRgb(base));
 
-    const QImage expected = drawPanel(QApplication::style(), panel, scale);
+    const QImage expected = drawPanel(ui::focusFrameStyle(), panel, scale);
     QCOMPARE(drawPanel(ui::cellStyle(), panel, scale), expected); // drawn
     QCOMPARE(drawPanel(ui::cellStyle(), panel, scale), expected); // copied
 }
