@@ -27,7 +27,7 @@ const QString noticeCaption = QStringLiteral("Внимание!");
 
 // The designed client areas on the screen, in pixels at a scale of 1.
 const QRect mainPlace(187, 55, 622, 546);
-const QRect operationsPlace(96, 407, 792, 326);
+const QRect operationsPlace(96, 407, 813, 326);
 const QRect examplePlace(221, 311, 582, 258);
 const QRect precedencePlace(76, 470, 501, 75);
 
@@ -170,6 +170,17 @@ bool placedAlong(int designedStart, int frameStart, int frameLength, int frameMa
     return frameStart >= areaStart && frameEnd <= areaEnd && frameEnd >= areaEnd - 2;
 }
 
+QString misplacementText(const QRect& frame, const QRect& area)
+{
+    return QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(area.width())
+        .arg(area.height());
+}
+
 // What is wrong with the place of a window on the screen, or nothing. Its designed place grows
 // with the screen's scale.
 QString misplacement(const QString& window, const QRect& designed, double scale)
@@ -185,13 +196,50 @@ QString misplacement(const QString& window, const QRect& designed, double scale)
         placedAlong(start.y(), frame.y(), frame.height(), client.y() - frame.y(), area.y(),
                     area.height()))
         return {};
-    return QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
-        .arg(frame.x())
-        .arg(frame.y())
-        .arg(frame.width())
-        .arg(frame.height())
-        .arg(area.width())
-        .arg(area.height());
+    return misplacementText(frame, area);
+}
+
+// The window manager's frame around a window: the child of the root window that holds it.
+QString frameWindow(const QString& window)
+{
+    const QRegularExpression parent(QStringLiteral("Parent window id: (0x[0-9a-f]+)"));
+    const QRegularExpression root(QStringLiteral("Root window id: (0x[0-9a-f]+)"));
+    QString child = window;
+    for (int depth = 0; depth < 10; ++depth) {
+        const QString tree = tool("xwininfo", {"-id", child, "-tree"});
+        const QString up = parent.match(tree).captured(1);
+        if (up.isEmpty() || up == root.match(tree).captured(1))
+            return child;
+        child = up;
+    }
+    return {};
+}
+
+// Whether `upper` lies above `lower` on the screen, by the order of the root window's children
+// (some managers keep no list of their own of the stacking at first).
+bool stackedAbove(const QString& upper, const QString& lower)
+{
+    auto asNumber = [](const QString& id) { return id.toULongLong(nullptr, 0); };
+    const qulonglong upperFrame = asNumber(frameWindow(upper));
+    const qulonglong lowerFrame = asNumber(frameWindow(lower));
+    // xwininfo lists the children from the top down.
+    const QRegularExpression child(QStringLiteral("^\\s+(0x[0-9a-f]+)"),
+                                   QRegularExpression::MultilineOption);
+    auto children = child.globalMatch(tool("xwininfo", {"-root", "-children"}));
+    while (children.hasNext()) {
+        const qulonglong id = asNumber(children.next().captured(1));
+        if (id == upperFrame)
+            return true;
+        if (id == lowerFrame)
+            return false;
+    }
+    return false;
+}
+
+// The centre of a window's frame, twice over, so that it stays whole.
+QPoint doubleCentre(const QRect& frame)
+{
+    return frame.topLeft() + frame.bottomRight() + QPoint(1, 1);
 }
 
 // The program as a user starts it.
@@ -285,6 +333,9 @@ class TestRealWindows : public QObject
     void windowsLieWithinTheScreen_data();
     void windowsLieWithinTheScreen();
     void noticeLeavesRoomForItsTitle();
+    void mainWindowCoversFixedWindows_data();
+    void mainWindowCoversFixedWindows();
+    void noticeIsCentredOnTheMainWindow();
 };
 
 void TestRealWindows::mainWindowAsDesigned()
@@ -463,6 +514,14 @@ void TestRealWindows::windowsLieWithinTheScreen()
         wrong = misplacement(window, place, scale);
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    // The title bar lies on the screen, close box and all, and a window that the pupil can
+    // resize opens no larger than the screen.
+    const QRect frame = frameOf(window), area = workArea();
+    QVERIFY2(frame.top() >= area.top() && frame.left() >= area.left() &&
+                 frame.right() <= area.right(),
+             qPrintable(misplacementText(frame, area)));
+    if (!fixedSize(window))
+        QVERIFY2(area.contains(frame), qPrintable(misplacementText(frame, area)));
 }
 
 void TestRealWindows::noticeLeavesRoomForItsTitle()
@@ -476,6 +535,52 @@ void TestRealWindows::noticeLeavesRoomForItsTitle()
     const QString notice = waitForWindow(noticeCaption);
     QVERIFY(!notice.isEmpty());
     QVERIFY(clientArea(notice).width() >= roomForTitle);
+    QVERIFY(dismissNotice());
+}
+
+// The fixed reference windows have no owner: a click on the main window brings it above them,
+// so that they never hide the grid.
+void TestRealWindows::mainWindowCoversFixedWindows_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Form3") << 6 << exampleCaption;
+    QTest::newRow("Form4") << 7 << precedenceCaption;
+}
+
+void TestRealWindows::mainWindowCoversFixedWindows()
+{
+    QFETCH(int, button);
+    QFETCH(QString, caption);
+
+    Program program;
+    program.click(::button(button));
+    const QString window = waitForWindow(caption);
+    QVERIFY(!window.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(window, program.mainWindow), patienceMs);
+    // A bare spot of the window's green, beside the question number: a click and nothing else.
+    xdotool({"mousemove", "--window", program.mainWindow, "10", "10"});
+    xdotool({"click", "1"});
+    QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(program.mainWindow, window), patienceMs);
+}
+
+void TestRealWindows::noticeIsCentredOnTheMainWindow()
+{
+    Program program;
+    program.click(button(2)); // Check before Start
+    const QString notice = waitForWindow(noticeCaption);
+    QVERIFY(!notice.isEmpty());
+    // The box is placed once the window manager has framed it; a pixel is left to rounding.
+    auto offset = [&] {
+        return doubleCentre(frameOf(notice)) - doubleCentre(frameOf(program.mainWindow));
+    };
+    auto centred = [](QPoint off) { return std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2; };
+    QDeadlineTimer deadline(patienceMs);
+    while (!centred(offset()) && !deadline.hasExpired())
+        QThread::msleep(50);
+    const QPoint off = offset();
+    QVERIFY2(centred(off),
+             qPrintable(QStringLiteral("centre %1, %2 half-pixels off").arg(off.x()).arg(off.y())));
     QVERIFY(dismissNotice());
 }
 
