@@ -5,18 +5,13 @@
 
 #include "desktop/keep_on_screen.h"
 #include "desktop/program_icon.h"
+#include "desktop/x11_connection.h"
 #include "reference_windows/reference_contents.h"
 #include "screen_reader/unseen_text.h"
 #include "spoken.h"
 #include "widgets/twips.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
 
 namespace ui
 {
@@ -51,24 +46,14 @@ constexpr Qt::WindowFlags fixedFrame =
 // before each mapping, since the manager forgets the state when the window is hidden.
 void keepOffTaskbar(QWidget* window)
 {
-    // The offscreen platform answers to the X11 interface too, without a connection.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
         return;
-    xcb_connection_t* connection = x11->connection();
-    auto atom = [connection](const char* name) {
-        const xcb_intern_atom_cookie_t cookie =
-            xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply);
-        return found;
-    };
-    const std::array<xcb_atom_t, 2> states{atom("_NET_WM_STATE_SKIP_TASKBAR"),
-                                           atom("_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
-                        static_cast<xcb_window_t>(window->winId()), atom("_NET_WM_STATE"),
-                        XCB_ATOM_ATOM, 32, states.size(), states.data());
+    const std::array<xcb_atom_t, 2> states{x11Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                           x11Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(
+        connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
+        x11Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, states.size(), states.data());
     xcb_flush(connection);
 }
 
