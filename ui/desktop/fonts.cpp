@@ -22,6 +22,12 @@ QFont arial()
     return font;
 }
 
+QFont withLogicSigns(QFont font)
+{
+    font.setFamilies({font.family(), QStringLiteral("DejaVu Sans")});
+    return font;
+}
+
 QFont arialPixels(int pixels, bool bold)
 {
     QFont font = arial();

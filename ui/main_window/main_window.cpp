@@ -103,7 +103,7 @@ QLineEdit* makeTextField(QWidget* parent, int number, const layout::FieldLook& l
     // The pupil may type or paste anything, of any length; nothing is filtered or cut.
     field->setMaxLength(std::numeric_limits<int>::max());
     field->setAlignment(Qt::AlignCenter);
-    field->setFont(fontOf(look.font));
+    field->setFont(withLogicSigns(fontOf(look.font)));
     useDesktopColours(field);
     colour(field, QPalette::Text, look.text);
     colour(field, QPalette::Base, look.background);
