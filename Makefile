@@ -3,8 +3,9 @@
 
 # The whole set-up: `make run` starts the program, `make test` runs every test, `make bench`
 # prints the figures (`make bench FONTS=large` with a usual desktop's fonts installed). Each
-# installs the Debian packages it needs first.
-.PHONY: run test bench
+# installs the Debian packages it needs first. `make dist` makes the release tarball of the
+# committed tree and its SHA-256 sum in build/dist.
+.PHONY: run test bench dist
 
 run:
 	scripts/build-release
@@ -15,3 +16,6 @@ test:
 
 bench:
 	scripts/bench
+
+dist:
+	scripts/dist
