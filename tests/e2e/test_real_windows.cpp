@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <utility>
+
 namespace
 {
 
@@ -431,10 +433,14 @@ void TestRealWindows::exitBeforeStartEndsAtOnce()
 void TestRealWindows::closingTheMainWindowEndsEverything()
 {
     Program program;
-    for (int n : {5, 6, 7})
-        program.click(button(n));
-    for (const QString& caption : {operationsCaption, exampleCaption, precedenceCaption})
+    // Each window is awaited before the next press: on a busy machine one that opened late
+    // would come up over the main window's buttons and take the next click.
+    const std::pair<int, QString> references[] = {
+        {5, operationsCaption}, {6, exampleCaption}, {7, precedenceCaption}};
+    for (const auto& [number, caption] : references) {
+        program.click(button(number));
         QVERIFY(!waitForWindow(caption).isEmpty());
+    }
     program.key("alt+F4"); // the window manager's close, as the close box does
     QVERIFY(program.ended());
     QCOMPARE(program.process.exitCode(), 0);
