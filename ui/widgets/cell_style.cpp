@@ -3,10 +3,10 @@
 
 #include "widgets/cell_style.h"
 
-#include <QApplication>
+#include "widgets/shared_style.h"
+
 #include <QPainter>
 #include <QPixmapCache>
-#include <QPointer>
 #include <QStyleOptionFrame>
 
 #include <cmath>
@@ -59,12 +59,7 @@ void CellStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
 
 QStyle* cellStyle()
 {
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new CellStyle;
-        style->setParent(qApp);
-    }
-    return style;
+    return sharedStyle<CellStyle>();
 }
 
 } // namespace ui

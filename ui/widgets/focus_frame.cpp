@@ -3,9 +3,9 @@
 
 #include "widgets/focus_frame.h"
 
-#include <QApplication>
+#include "widgets/shared_style.h"
+
 #include <QPainter>
-#include <QPointer>
 #include <QStyleOption>
 
 namespace ui
@@ -77,12 +77,7 @@ void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption* op
 
 QStyle* focusFrameStyle()
 {
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new FocusFrameStyle;
-        style->setParent(qApp);
-    }
-    return style;
+    return sharedStyle<FocusFrameStyle>();
 }
 
 } // namespace ui
