@@ -241,13 +241,6 @@ std::string tidied(std::string_view text)
     return out;
 }
 
-// A verdict, the answer given, one sign at a time, and the error count.
-std::string spokenVerdict(std::string_view verdict, std::string_view answer, int errorCount)
-{
-    return std::string(verdict) + ". Был дан ответ, " + spelled(answer, "ничего") + ". Ошибок " +
-           std::to_string(errorCount) + ".";
-}
-
 } // namespace
 
 std::string_view letterName(char letter)
@@ -293,13 +286,13 @@ std::string spokenCheck(const CheckOutcome& graded)
     std::string answer;
     for (const std::string& text : graded.answer)
         answer += text;
-    return spokenVerdict(graded.verdict, answer, graded.errorCount);
+    return std::string(graded.verdict) + ". Был дан ответ, " + spelled(answer, "ничего") +
+           ". Ошибок " + std::to_string(graded.errorCount) + ".";
 }
 
-std::string spokenCheckAgain(std::string_view verdict, std::string_view echo, int errorCount)
+std::string spokenCheckAgain(const CheckOutcome& graded)
 {
-    return "Ответ уже проверен. " +
-           spokenVerdict(verdict, echo.substr(echoCaption.size()), errorCount);
+    return "Ответ уже проверен. " + spokenCheck(graded);
 }
 
 std::string spokenDraftVerdict(std::string_view verdict)

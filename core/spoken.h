@@ -42,10 +42,9 @@ inline constexpr std::string_view howToStart =
 // A graded answer: the verdict, the answer given, one sign at a time, and the error count.
 [[nodiscard]] std::string spokenCheck(const CheckOutcome& graded);
 
-// Check pressed again on a graded question: the verdict that stands, as the window shows it,
-// with the answer echo ("Был дан ответ: " and the answer) and the error count.
-[[nodiscard]] std::string spokenCheckAgain(std::string_view verdict, std::string_view echo,
-                                           int errorCount);
+// Check pressed again on a graded question: the grading that stands, as the window still shows
+// it, said to stand.
+[[nodiscard]] std::string spokenCheckAgain(const CheckOutcome& graded);
 
 // A row's arguments as the pupil typed them, each sign on its own: "строка 5, а 1, бэ 0, цэ
 // пусто". What a seeing pupil sees beside a result cell, and no more.

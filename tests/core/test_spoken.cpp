@@ -204,9 +204,8 @@ class TestSpoken : public QObject
                                   .errorCount = errors,
                                   .answer = {answer.toStdString()}};
         QCOMPARE(qs(spokenCheck(graded)), spoken);
-        // Pressed again, the same words, from what the window shows, say that it stands.
-        const std::string echo = std::string(echoCaption) + answer.toStdString();
-        QCOMPARE(qs(spokenCheckAgain(verdictText, echo, errors)), "Ответ уже проверен. " + spoken);
+        // Pressed again, the same words say that it stands.
+        QCOMPARE(qs(spokenCheckAgain(graded)), "Ответ уже проверен. " + spoken);
     }
 
     void draftVerdict() { QCOMPARE(qs(spokenDraftVerdict("Верно")), "Черновик. Верно."); }
@@ -327,7 +326,7 @@ class TestSpoken : public QObject
         const CheckOutcome graded{.graded = true, .verdict = "Ошибка", .answer = {"1"}};
         QStringList texts{qs(howToStart),
                           qs(spokenCheck(graded)),
-                          qs(spokenCheckAgain("Ошибка", "Был дан ответ: 1", 1)),
+                          qs(spokenCheckAgain(graded)),
                           qs(spokenDraftVerdict("Ошибка")),
                           qs(spokenTime(3599)),
                           qs(spokenRow(1, "0", "1", ""))};

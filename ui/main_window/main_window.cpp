@@ -324,11 +324,10 @@ void MainWindow::check()
     using enum layout::Label;
     if (!outcome.graded) {
         // The verdict stands; a seeing pupil sees it unchanged, so it is said again.
-        announcer->say(QString::fromStdString(
-            core::spokenCheckAgain(label(Verdict)->text().toStdString(),
-                                   label(AnswerEcho)->text().toStdString(), state.errorCount)));
+        announcer->say(QString::fromStdString(core::spokenCheckAgain(shownGrading)));
         return;
     }
+    shownGrading = outcome;
     label(Verdict)->setText(QString::fromUtf8(outcome.verdict));
     label(AnswerEcho)->show();
     label(AnswerEcho)->setText(QString::fromStdString(core::answerEcho(outcome.answer)));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cells.h"
+#include "checks.h"
 #include "main_window/main_window_layout.h"
 #include "notice.h"
 #include "reference_windows/reference_windows.h"
@@ -82,6 +83,7 @@ class MainWindow : public QWidget
 
     Services services;
     core::TestState state;
+    core::CheckOutcome shownGrading; // what the verdict labels show of the current question
     GridFields texts{};
     std::array<QLabel*, layout::labels.size()> labels{};
     std::array<QPushButton*, layout::buttons.size()> buttons{};
