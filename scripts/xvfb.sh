@@ -11,7 +11,12 @@ start_xvfb() {
     local numberfile
     numberfile=$(mktemp)
     # -displayfd makes Xvfb pick a free display and write its number once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$numberfile" 2>/dev/null &
+    # -noreset: by default the server resets whenever its last client leaves, turning away a
+    # client that connects meanwhile and forgetting its resources; with short-lived clients
+    # (xprop, xdotool) coming and going, a window manager starting on a busy machine lost that
+    # race and never ran.
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
+        3>"$numberfile" 2>/dev/null &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$numberfile" ] && break
