@@ -25,16 +25,17 @@ pyatspi.Registry.registerEventListener(lambda event: None, *pyatspi.CACHE_EVENTS
 
 
 class Told:
-    """The program's events, in the order they come; each is (type, role of its source, detail1)."""
+    """The program's events, in the order they come; each is (type, role of its source, detail1).
+    Roles are compared as the bus's numbers: their names change between at-spi versions."""
     events = []
     lock = threading.Lock()
 
     @staticmethod
     def hear(event):
         try:
-            role = event.source.getRoleName()
+            role = event.source.getRole()
         except Exception:  # a source already gone
-            role = ""
+            role = None
         with Told.lock:
             Told.events.append((event.type, role, event.detail1))
 
@@ -74,11 +75,11 @@ def find_application(name):
 
 
 def accessibles(node):
-    """Every accessible below node, as (role name, name, accessible)."""
+    """Every accessible below node, as (role, name, accessible)."""
     found = []
     for child in node:
         if child is not None:
-            found.append((child.getRoleName(), child.name, child))
+            found.append((child.getRole(), child.name, child))
             found.extend(accessibles(child))
     return found
 
@@ -108,7 +109,7 @@ def wait_for_labels(app, condition):
     """True once the names of the labels meet the condition."""
     deadline = time.time() + PATIENCE
     while time.time() < deadline:
-        if condition({name for role, name, _ in accessibles(app) if role == "label"}):
+        if condition({name for role, name, _ in accessibles(app) if role == pyatspi.ROLE_LABEL}):
             return True
         time.sleep(0.2)
     return False
@@ -124,7 +125,7 @@ def main():
         if app is None:
             return
         nodes = accessibles(app)
-        texts = {name for role, name, _ in nodes if role == "text"}
+        texts = {name for role, name, _ in nodes if role == pyatspi.ROLE_TEXT}
         # Column meanings in Russian words: a Russian voice reads Latin A, B, C as English names.
         meanings = [f"аргумент {a}" for a in ("а", "бэ", "цэ")]
         cells = {f"{m}, строка {r}" for m in meanings for r in range(1, 9)} | {
@@ -138,7 +139,7 @@ def main():
         check(headers <= texts, "header fields read as 'заголовок столбца, аргумент а' to "
               "'заголовок столбца, черновик 5'")
         check(len(texts) == 80, "80 text fields, each with its own name")
-        buttons = {name: node for role, name, node in nodes if role == "push button"}
+        buttons = {name: node for role, name, node in nodes if role == pyatspi.ROLE_PUSH_BUTTON}
         check("Проверить" in buttons and "Начать тест" in buttons, "the buttons read by caption")
         check(formulas_shown(app) == [], "before Start no formula is on screen")
 
@@ -170,7 +171,7 @@ def main():
         buttons["Следующий вопрос"].queryAction().doAction(0)
         check(wait_for_labels(app, lambda names: not {"Ошибка", "Был дан ответ: "} & names),
               "after Next the verdict and the answer echo read empty")
-        question = ("object:state-changed:showing", "notification", 1)
+        question = ("object:state-changed:showing", pyatspi.ROLE_NOTIFICATION, 1)
         deadline = time.time() + PATIENCE
         while time.time() < deadline and question not in Told.since(first):
             time.sleep(0.1)
