@@ -88,6 +88,17 @@ QString xproperty(const QString& window, const QString& name)
     return tool("xprop", {"-id", window, name}).trimmed();
 }
 
+// A text property's bytes as UTF-8: xprop prints them as hexadecimal numbers, which no locale or
+// version of xprop writes another way (a title in letters comes as octal escapes in the C locale).
+QString xtext(const QString& window, const QString& name)
+{
+    const QString hex = tool("xprop", {"-id", window, "-f", name, "8x", name}).section('=', 1);
+    QByteArray bytes;
+    for (const QString& number : hex.split(',', Qt::SkipEmptyParts))
+        bytes.append(char(number.trimmed().toUInt(nullptr, 16)));
+    return QString::fromUtf8(bytes);
+}
+
 // The Motif hints say which frame buttons a window wants: decorations bit 0x20 is minimise,
 // 0x40 maximise (unless bit 0x1 inverts the meaning).
 struct MotifDecorations {
@@ -349,7 +360,7 @@ void TestRealWindows::mainWindowAsDesigned()
     const MotifDecorations frame = motifDecorations(program.mainWindow);
     QVERIFY(!frame.minimise);
     QVERIFY(!frame.maximise);
-    QVERIFY(xproperty(program.mainWindow, "_NET_WM_NAME").contains('"' + mainCaption + '"'));
+    QCOMPARE(xtext(program.mainWindow, "_NET_WM_NAME"), mainCaption);
     QVERIFY(xproperty(program.mainWindow, "_NET_WM_ICON").contains("48"));
 }
 
