@@ -105,9 +105,8 @@ void TestAnswerKey::answers_data()
     QTest::newRow("16, 19 and 22 share a result: 19")
         << 19 << answer(A2, B2, C2, "0110____") << true;
     QTest::newRow("7 and 26 share a result: 26") << 26 << answer(A2, B2, C2, "0100____") << true;
-    // A right answer with one cell changed.
-    const auto changed = [](AnswerCells cells, Column AnswerCells::*column, std::size_t row,
-                            std::string text) {
+    // A right answer with one cell changed; `column` points to a column of AnswerCells.
+    const auto changed = [](AnswerCells cells, auto column, std::size_t row, std::string text) {
         (cells.*column)[row] = std::move(text);
         return cells;
     };

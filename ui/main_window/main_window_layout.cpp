@@ -17,12 +17,13 @@ using namespace colours;
 namespace
 {
 
-// True when the numbers of a table's rows are 1 to its size, each once, in any order.
-template <class Table, class Row>
-constexpr bool eachNumberOnce(const Table& table, int Row::*number)
+// True when the numbers of a table's rows (the member `number` points to) are 1 to its size,
+// each once, in any order.
+template <class Table, class NumberMember>
+constexpr bool eachNumberOnce(const Table& table, NumberMember number)
 {
     std::array<bool, std::tuple_size_v<Table> + 1> seen{};
-    for (const Row& row : table) {
+    for (const auto& row : table) {
         const int n = row.*number;
         if (n < 1 || n > static_cast<int>(table.size()) || seen[static_cast<std::size_t>(n)])
             return false;

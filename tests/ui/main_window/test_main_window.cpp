@@ -397,9 +397,8 @@ void TestMainWindow::cellsTakeAnyText()
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(field->text(), text);
     }
-    const bool typeable = text.size() < 10 && std::all_of(text.begin(), text.end(), [](QChar c) {
-                              return c.unicode() >= 0x20 && c.unicode() < 0x7f;
-                          });
+    const auto printableAscii = [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; };
+    const bool typeable = text.size() < 10 && std::all_of(text.begin(), text.end(), printableAscii);
     if (typeable) {
         f.text(20)->setFocus();
         QTest::keyClicks(f.text(20), text);
