@@ -22,10 +22,20 @@ import threading
 import time
 import tty
 
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+
 PATIENCE = 30  # seconds to wait for one utterance; a slow machine waits longer, it does not fail
 # The words of a formula read aloud, and nothing else: no Latin letters, no signs.
 FORMULA_WORDS = r"(?:(?:не|и|или|из|следует|равносильно|в скобках|а|бэ|цэ),? ?)+"
-QUESTION = (r"notification Вопрос {}\. Формула, (" + FORMULA_WORDS + r")\. (Два|Три) "
+# Orca names a control's role with the accessibility library's name for it, which its versions
+# change (a push button is a "push button" to at-spi 2.46, a "button" to 2.56): asked of it here.
+BUTTON, TEXT, LABEL, NOTIFICATION = (Atspi.role_get_name(role) for role in (
+    Atspi.Role.PUSH_BUTTON, Atspi.Role.TEXT, Atspi.Role.LABEL, Atspi.Role.NOTIFICATION))
+QUESTION = (NOTIFICATION + r" Вопрос {}\. Формула, (" + FORMULA_WORDS + r")\. (Два|Три) "
             r"аргумента")
 MOST_KEYS = 75  # for a question of three arguments, from hearing it to hearing its verdict
 
@@ -73,8 +83,17 @@ class Speech:
         os.close(self.master)
 
     def utterances(self):
+        """What was said, one utterance each; a notification's role word and its text as one
+        (Orca 43 says them as one utterance, Orca 48 as two)."""
         with self.lock:
-            return re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{", self.text)
+            said = re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{", self.text)
+        joined = []
+        for utterance in said:
+            if joined and joined[-1] == NOTIFICATION:
+                joined[-1] += " " + utterance
+            else:
+                joined.append(utterance)
+        return joined
 
     def wait_for(self, pattern):
         """The first new utterance that matches, or None when none comes in time."""
@@ -90,7 +109,7 @@ class Speech:
 
     def wait_for_focus(self):
         """The next control that Orca names as it takes the focus."""
-        return self.wait_for(r"(push button|text)\.?$")
+        return self.wait_for(rf"({BUTTON}|{TEXT})\.?$")
 
 
 class Keys:
@@ -213,12 +232,12 @@ def answer_by_keys(speech, number, formula, arguments):
         fill_column(speech, column)
     arguments_of_row_1 = "а 0, бэ 0, цэ " + ("0" if c else "пусто")
     said = move(speech, "F7")
-    if not said.startswith(f"результат, строка 1, {arguments_of_row_1} text"):
+    if not said.startswith(f"результат, строка 1, {arguments_of_row_1} {TEXT}"):
         check(False, f"the first result cell says its row's arguments: {said!r}")
     fill_column(speech, r)
     key("F8")
-    said = speech.wait_for(r"^notification (Правильно|Ошибка)\. ")
-    check(said is not None and said.startswith("notification Правильно. Был дан ответ, " +
+    said = speech.wait_for(rf"^{NOTIFICATION} (Правильно|Ошибка)\. ")
+    check(said is not None and said.startswith(f"{NOTIFICATION} Правильно. Был дан ответ, " +
                                                " ".join(r)),
           f"question {number} answered right by keys: {said!r}")
 
@@ -279,12 +298,12 @@ def take_question_by_keys(speech, number, said):
     print(f"KEYS   : {keys} keys for question {number} ({arguments} arguments), from hearing it "
           f"to hearing its verdict")
     check(keys <= MOST_KEYS, f"at most {MOST_KEYS} keys for a question")
-    press_and_hear(speech, r"^notification Ответ уже проверен\. Правильно\. Был дан ответ, ",
+    press_and_hear(speech, rf"^{NOTIFICATION} Ответ уже проверен\. Правильно\. Был дан ответ, ",
                    "Check pressed again says the verdict that stands", "F8")
-    press_and_hear(speech, r"^notification Время, \d+ минут[аы]? \d+ секунд[аы]?\.$",
+    press_and_hear(speech, rf"^{NOTIFICATION} Время, \d+ минут[аы]? \d+ секунд[аы]?\.$",
                    "F3 says the time", "F3")
     row = 7 if arguments == 3 else 3
-    press_and_hear(speech, rf"^результат, строка {row}, а \d, бэ \d, цэ (\d|пусто) text",
+    press_and_hear(speech, rf"^результат, строка {row}, а \d, бэ \d, цэ (\d|пусто) {TEXT}",
                    "Up moves up the result column, whose cells say their row's arguments", "Up")
 
 
@@ -314,24 +333,24 @@ def take_whole_test(speech):
                   f"{max(counts)} keys each from hearing the question to hearing its verdict")
     print(f"KEYS   : {Keys.pressed} keys in all, from the opening to the last verdict")
     check(heard == 30, f"{heard} of 30 questions heard as they were shown")
-    check(move_to(speech, r"^Выход push button", "Tab"), "Tab reaches Exit")
-    press_and_hear(speech, r"^notification Ваша оценка, 5\.?$", "Exit speaks the grade")
+    check(move_to(speech, rf"^Выход {BUTTON}", "Tab"), "Tab reaches Exit")
+    press_and_hear(speech, rf"^{NOTIFICATION} Ваша оценка, 5\.?$", "Exit speaks the grade")
 
 
 def fill_table_by_tab(speech):
     """Fills every argument and result cell and the first draft column as Tab goes through
     them, as a pupil with no other key would: the whole table is emptied on Next."""
-    check(move_to(speech, r"^аргумент а, строка 1 text", "Tab"),
+    check(move_to(speech, rf"^аргумент а, строка 1 {TEXT}", "Tab"),
           "a cell names its column and row: 'аргумент а, строка 1'")
     for column in range(9):  # A, B, C, D1 to D5, R
         for _ in range(8):
             if column in (0, 1, 2, 3, 8):
                 type_digit(speech, "1")
             said = move(speech, "Tab")
-    check(said.startswith("заголовок столбца, черновик 1 text"),
+    check(said.startswith(f"заголовок столбца, черновик 1 {TEXT}"),
           "Tab goes on from the last result cell to the draft headers")
-    check(move_to(speech, r"^Проверить push button", "Tab"), "Tab reaches Check")
-    press_and_hear(speech, r"^notification Ошибка\. Был дан ответ, 1 1 1 1 1 1 1 1\. "
+    check(move_to(speech, rf"^Проверить {BUTTON}", "Tab"), "Tab reaches Check")
+    press_and_hear(speech, rf"^{NOTIFICATION} Ошибка\. Был дан ответ, 1 1 1 1 1 1 1 1\. "
                    r"Ошибок 1\.$", "Check speaks the verdict, the answer and the error count")
 
 
@@ -358,41 +377,41 @@ def run(program, home, whole_test):
         start(["orca", "--user-prefs", orca_prefs, "--debug-file", speech.path])
         check(speech.wait_for(r"^Screen reader on\.$") is not None, "Orca has started")
         start([program], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        check(speech.wait_for(r"^notification Тест ещё не начат\. Чтобы начать, нажмите "
+        check(speech.wait_for(rf"^{NOTIFICATION} Тест ещё не начат\. Чтобы начать, нажмите "
                               r"Shift Tab четыре раза.* F2, вопрос, ") is not None,
               "the window says how to start, and the keys, once Orca has named the focused "
               "button")
 
-        check(move_to(speech, r"^Порядок действий push button", "shift+Tab"),
+        check(move_to(speech, rf"^Порядок действий {BUTTON}", "shift+Tab"),
               "Shift+Tab reaches the precedence button")
-        press_and_hear(speech, r"^Логические операции имеют следующий приоритет label",
+        press_and_hear(speech, rf"^Логические операции имеют следующий приоритет {LABEL}",
                        "the precedence window reads its first line as it opens")
         key("Tab")
-        check(speech.wait_for(r"^действия в скобках, инверсия, конъюнкция label") is not None,
+        check(speech.wait_for(rf"^действия в скобках, инверсия, конъюнкция {LABEL}") is not None,
               "Tab reads the precedence window's next line")
         key("alt+F4")
-        check(speech.wait_for(r"^Порядок действий push button") is not None,
+        check(speech.wait_for(rf"^Порядок действий {BUTTON}") is not None,
               "closing it gives the focus back to its button")
 
-        check(move_to(speech, r"^Начать тест push button", "shift+Tab"),
+        check(move_to(speech, rf"^Начать тест {BUTTON}", "shift+Tab"),
               "Shift+Tab reaches Start")
         if whole_test:
             take_whole_test(speech)
             return
         press_and_hear(speech, QUESTION.format(1), "Start speaks question 1 in words")
         fill_table_by_tab(speech)
-        check(move_to(speech, r"^Проверить черновик push button", "shift+Tab"),
+        check(move_to(speech, rf"^Проверить черновик {BUTTON}", "shift+Tab"),
               "Shift+Tab reaches Check draft")
-        press_and_hear(speech, r"^notification Черновик\. Ошибка\.$",
+        press_and_hear(speech, rf"^{NOTIFICATION} Черновик\. Ошибка\.$",
                        "Check draft speaks its verdict")
 
-        check(move_to(speech, r"^Следующий вопрос push button", "Tab"), "Tab reaches Next")
+        check(move_to(speech, rf"^Следующий вопрос {BUTTON}", "Tab"), "Tab reaches Next")
         said = press_and_hear(speech, QUESTION.format(2),
                               "Next speaks question 2 in words after a whole table was filled")
         take_question_by_keys(speech, 2, said)
 
-        check(move_to(speech, r"^Выход push button", "Tab"), "Tab reaches Exit")
-        press_and_hear(speech, r"^notification Ваша оценка, 3\.?$", "Exit speaks the grade")
+        check(move_to(speech, rf"^Выход {BUTTON}", "Tab"), "Tab reaches Exit")
+        press_and_hear(speech, rf"^{NOTIFICATION} Ваша оценка, 3\.?$", "Exit speaks the grade")
     except Stop:
         pass
     finally:
