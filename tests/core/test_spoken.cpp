@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formula_reader.h"
-#include "keys.h"
+#include "function_keys.h"
 #include "question_bank.h"
+#include "speakable.h"
 #include "spoken.h"
 
 #include <QHash>

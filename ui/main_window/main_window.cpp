@@ -12,6 +12,7 @@
 #include "screen_reader/announcer.h"
 #include "screen_reader/command_keys.h"
 #include "screen_reader/quiet_changes.h"
+#include "speakable.h"
 #include "spoken.h"
 #include "test_flow.h"
 #include "widgets/cell_style.h"

@@ -8,7 +8,7 @@
 #include "desktop/x11_connection.h"
 #include "reference_windows/reference_contents.h"
 #include "screen_reader/unseen_text.h"
-#include "spoken.h"
+#include "speakable.h"
 #include "widgets/twips.h"
 
 #include <QPainter>

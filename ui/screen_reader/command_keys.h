@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "keys.h"
+#include "function_keys.h"
 #include "screen_reader/accessible_names.h"
 #include "test_state.h"
 
@@ -15,9 +15,9 @@ namespace ui
 
 class Announcer;
 
-// The keys of a pupil who cannot see (core/keys.h), and Up and Down within a column of the grid.
-// They show nothing and change no Tab stop: a seeing pupil never meets them. Check and Next are
-// pressed as a click presses them, refusals included, and only while they are shown.
+// The keys of a pupil who cannot see (core/function_keys.h), and Up and Down within a column of the
+// grid. They show nothing and change no Tab stop: a seeing pupil never meets them. Check and Next
+// are pressed as a click presses them, refusals included, and only while they are shown.
 class CommandKeys : public QObject
 {
     Q_OBJECT
