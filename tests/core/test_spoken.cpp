@@ -230,7 +230,7 @@ class TestSpoken : public QObject
         QFETCH(QString, spoken);
         TestState state;
         if (questionNo > 0)
-            state.startMarker = TestState::startedMarker;
+            state.started = true;
         state.questionNo = questionNo;
         state.questionOrder = {5, 17};
         state.gradedCount = questionNo;
@@ -323,7 +323,7 @@ class TestSpoken : public QObject
     void spokenTextsHaveNoMarksReadAloud()
     {
         TestState state;
-        state.startMarker = TestState::startedMarker;
+        state.started = true;
         const CheckOutcome graded{.graded = true, .verdict = "Ошибка", .answer = {"1"}};
         QStringList texts{qs(howToStart),
                           qs(spokenCheck(graded)),

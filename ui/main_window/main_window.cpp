@@ -273,15 +273,16 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::start()
 {
-    core::beginTest(state);
-    next(); // Start presses Next: Next runs in full here, before Start goes on
-    core::drawQuestionOrder(state, services.newRandomSource());
-    showQuestion();
+    carryOut(core::decideStart(state, services.newRandomSource())); // Start presses Next
 }
 
 void MainWindow::next()
 {
-    const core::NextOutcome outcome = core::decideNext(state);
+    carryOut(core::decideNext(state));
+}
+
+void MainWindow::carryOut(const core::NextOutcome& outcome)
+{
     if (outcome.verdictsCleared)
         clearVerdicts();
     if (outcome.refusal) {

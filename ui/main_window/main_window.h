@@ -9,6 +9,7 @@
 #include "notice.h"
 #include "reference_windows/reference_windows.h"
 #include "screen_reader/accessible_names.h"
+#include "test_flow.h"
 #include "test_state.h"
 #include "uniform_source.h"
 
@@ -66,6 +67,7 @@ class MainWindow : public QWidget
     void checkDraft();
     void tick();
 
+    void carryOut(const core::NextOutcome& outcome); // of Next, and of Start, which presses it
     void showQuestion();
     void clearVerdicts();
     void emptyTable();
