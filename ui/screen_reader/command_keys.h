@@ -3,8 +3,8 @@
 #pragma once
 
 #include "function_keys.h"
-#include "screen_reader/accessible_names.h"
 #include "test_state.h"
+#include "widgets/grid.h"
 
 #include <QObject>
 
@@ -24,7 +24,7 @@ class CommandKeys : public QObject
   public:
     struct Targets {
         const core::TestState& state;
-        const GridFields& fields;
+        const Grid& grid;
         QPushButton* check;
         QPushButton* next;
         Announcer* announcer;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "screen_reader/accessible_names.h"
+#include "widgets/grid.h"
 
 #include <QAccessible>
 
