@@ -61,21 +61,22 @@ Qt::Alignment alignmentOf(layout::Align align)
     return Qt::AlignHCenter;
 }
 
-// Gives a widget its colour of one role; colours::desktop leaves the desktop's own.
-void colour(QWidget* widget, QPalette::ColorRole role, QRgb rgb)
+// Gives a widget its colour of one role; colours::desktopsOwn leaves the desktop's own.
+void colour(QWidget* widget, QPalette::ColorRole role, colours::Colour given)
 {
-    if (rgb == colours::desktop)
+    using enum colours::Colour::Source;
+    if (given.source == DesktopsOwn)
         return;
     QPalette palette = widget->palette();
-    palette.setColor(role,
-                     rgb == colours::buttonFace ? QPalette().color(QPalette::Button) : QColor(rgb));
+    palette.setColor(role, given.source == DesktopButtonFace ? QPalette().color(QPalette::Button)
+                                                             : QColor(given.rgb));
     widget->setPalette(palette);
 }
 
 // Makes a widget paint its own ground in that colour rather than let its parent's show through.
-void paintOwnGround(QWidget* widget, QRgb rgb)
+void paintOwnGround(QWidget* widget, colours::Colour ground)
 {
-    colour(widget, QPalette::Window, rgb);
+    colour(widget, QPalette::Window, ground);
     widget->setAutoFillBackground(true);
 }
 
@@ -86,12 +87,13 @@ void empty(QLabel* label)
     label->setText(QString());
 }
 
-// Text fields and buttons take the desktop's colours, not the window's green; their frames are
-// drawn from the window colour, which must therefore be set on them in so many words.
-void useDesktopColours(QWidget* widget)
+// Text fields and buttons take the desktop's colours, not the window's green. Their frames are
+// drawn from the window colour, which they would inherit from the window: it is set on them,
+// as the desktop gives it.
+void keepDesktopWindowColour(QWidget* widget)
 {
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Window));
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     widget->setPalette(palette);
 }
 
@@ -105,7 +107,7 @@ QLineEdit* makeTextField(QWidget* parent, int number, const layout::FieldLook& l
     field->setMaxLength(std::numeric_limits<int>::max());
     field->setAlignment(Qt::AlignCenter);
     field->setFont(withLogicSigns(fontOf(look.font)));
-    useDesktopColours(field);
+    keepDesktopWindowColour(field);
     colour(field, QPalette::Text, look.text);
     colour(field, QPalette::Base, look.background);
     placeInTwips(field, place);
@@ -196,7 +198,7 @@ void MainWindow::buildButtons()
         button->setObjectName(QStringLiteral("Command%1").arg(look.number));
         button->setStyle(focusFrameStyle());
         button->setFont(fontOf(look.font));
-        useDesktopColours(button);
+        keepDesktopWindowColour(button);
         if (look.brightGreen)
             colour(button, QPalette::Button, colours::brightGreen);
         placeInTwips(button, look.place);

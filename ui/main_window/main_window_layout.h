@@ -5,10 +5,9 @@
 
 #include "cells.h"
 #include "question_bank.h"
+#include "widgets/colours.h"
 #include "widgets/grid_geometry.h"
 #include "widgets/twips.h"
-
-#include <QRgb>
 
 #include <array>
 #include <string_view>
@@ -32,8 +31,8 @@ struct LabelLook {
     int number; // LabelN
     TwipRect place;
     Font font;
-    QRgb text;
-    QRgb background;
+    colours::Colour text;
+    colours::Colour background;
     Align align;
     std::string_view caption;
     bool bordered;
@@ -50,8 +49,8 @@ struct ButtonLook {
 // The look of a text field of the grid: its font, text colour and background.
 struct FieldLook {
     Font font;
-    QRgb text;
-    QRgb background;
+    colours::Colour text;
+    colours::Colour background;
 };
 
 // Cells and header fields of one kind of column share one look.
