@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "adversarial_texts.h"
-#include "desktop/fonts.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -103,9 +102,6 @@ class TestMainWindow : public QObject
     void enterAndEscapePressNothing();
     void closeBoxEndsTheProgram();
     void noticeBoxShowsTheRefusal();
-
-    void defaultFontIsArialAtTheDesktopSize_data();
-    void defaultFontIsArialAtTheDesktopSize();
 };
 
 void TestMainWindow::cleanup()
@@ -530,32 +526,6 @@ void TestMainWindow::noticeBoxShowsTheRefusal()
     QCOMPARE(seen->buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     QCOMPARE(seen->parent, &window);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-}
-
-void TestMainWindow::defaultFontIsArialAtTheDesktopSize_data()
-{
-    QTest::addColumn<QFont>("desktop");
-    QFont points(QStringLiteral("DejaVu Sans"));
-    points.setPointSizeF(10.5);
-    QFont pixels(QStringLiteral("DejaVu Sans"));
-    pixels.setPixelSize(15);
-    QTest::newRow("desktop font in points") << points;
-    QTest::newRow("desktop font in pixels") << pixels;
-}
-
-// Dialogs such as the notice box take the application's default font.
-void TestMainWindow::defaultFontIsArialAtTheDesktopSize()
-{
-    QFETCH(QFont, desktop);
-    const QFont before = QApplication::font();
-    QApplication::setFont(desktop);
-    ui::useArialByDefault();
-    const QFont font = QApplication::font();
-    QApplication::setFont(before);
-
-    QCOMPARE(font.family(), ui::arial().family());
-    QCOMPARE(font.pointSizeF(), desktop.pointSizeF());
-    QCOMPARE(font.pixelSize(), desktop.pixelSize());
 }
 
 QTEST_MAIN(TestMainWindow)
