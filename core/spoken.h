@@ -19,7 +19,7 @@ namespace core
 {
 
 // Said when the window opens, where the focus is on Check and Start lies four steps back; then
-// the keys of core/keys.h, by their function key.
+// the keys of core/function_keys.h, by their function key.
 inline constexpr std::string_view howToStart =
     "Тест ещё не начат. Чтобы начать, нажмите Shift Tab четыре раза, до кнопки Начать тест, "
     "и затем пробел. Клавиши. F2, вопрос, F3, время, F5, аргументы, F6, черновик, F7, результат, "
@@ -53,11 +53,6 @@ inline constexpr std::string_view howToStart =
 
 // The clock, in words: "Время, 1 минута 5 секунд."
 [[nodiscard]] std::string spokenTime(std::int32_t elapsedSeconds);
-
-// A text shown on screen as a voice should get it: brackets, colons, dashes and exclamation
-// marks become commas and periods, words in capitals (which a voice spells letter by letter)
-// and the signs of the operations become words in lower case.
-[[nodiscard]] std::string speakable(std::string_view shown);
 
 // The draft check's verdict.
 [[nodiscard]] std::string spokenDraftVerdict(std::string_view verdict);

@@ -9,14 +9,10 @@
 namespace core
 {
 
-void beginTest(TestState& state)
-{
-    state.startMarker = TestState::startedMarker;
-}
-
 void drawQuestionOrder(TestState& state, const UniformSource& random)
 {
     auto& order = state.questionOrder;
+    order = {};
     for (auto& entry : order) {
         int id = 0;
         // Draw again until the id is new; entries not yet drawn hold 0, which never matches.
@@ -45,6 +41,14 @@ NextOutcome decideNext(TestState& state)
             .reachedLast = state.questionNo == expressionCount};
 }
 
+NextOutcome decideStart(TestState& state, const UniformSource& random)
+{
+    state.started = true;
+    const NextOutcome next = decideNext(state);
+    drawQuestionOrder(state, random);
+    return next;
+}
+
 ExitOutcome decideExit(TestState& state)
 {
     if (!state.currentGraded())
@@ -60,13 +64,10 @@ ExitOutcome decideExit(TestState& state)
 std::string_view gradeCaption(int questionNo, int errorCount)
 {
     const double p = static_cast<double>(questionNo - errorCount) / questionNo * 100;
-    if (p >= 83)
-        return "Ваша оценка: 5";
-    if (p >= 66)
-        return "Ваша оценка: 4";
-    if (p >= 50)
-        return "Ваша оценка: 3";
-    return "Ваша оценка: 2";
+    for (const GradeThreshold& threshold : gradeThresholds)
+        if (p >= threshold.leastPercent)
+            return threshold.caption;
+    return lowestGrade;
 }
 
 ClockReading tick(TestState& state)

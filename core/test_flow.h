@@ -7,14 +7,13 @@
 #include "test_state.h"
 #include "uniform_source.h"
 
+#include <array>
 #include <string_view>
 
 namespace core
 {
 
-// Start runs in three steps, with Next pressed between the first and the second:
-// beginTest, then the Next button, then drawQuestionOrder.
-void beginTest(TestState& state);
+// Draws the order of the questions afresh: each expression once.
 void drawQuestionOrder(TestState& state, const UniformSource& random);
 
 struct NextOutcome {
@@ -28,6 +27,11 @@ struct NextOutcome {
 };
 [[nodiscard]] NextOutcome decideNext(TestState& state);
 
+// Start begins the test and presses Next, which runs in full inside it (the window carries out
+// its outcome, which is Start's); the order of the questions is drawn after Next has run, so
+// that the first question is shown with the order that Start drew.
+[[nodiscard]] NextOutcome decideStart(TestState& state, const UniformSource& random);
+
 struct ExitOutcome {
     Refusal refusal{};
     bool endsProgram = false;
@@ -36,6 +40,19 @@ struct ExitOutcome {
     bool operator==(const ExitOutcome&) const = default;
 };
 [[nodiscard]] ExitOutcome decideExit(TestState& state);
+
+// The least share of the questions answered right, in percent, for each grade from the best;
+// below the last, the grade is 2.
+struct GradeThreshold {
+    double leastPercent;
+    std::string_view caption;
+};
+inline constexpr std::array<GradeThreshold, 3> gradeThresholds{{
+    {83, "Ваша оценка: 5"},
+    {66, "Ваша оценка: 4"},
+    {50, "Ваша оценка: 3"},
+}};
+inline constexpr std::string_view lowestGrade = "Ваша оценка: 2";
 
 // "Ваша оценка: N" from the share of questions answered right.
 [[nodiscard]] std::string_view gradeCaption(int questionNo, int errorCount);

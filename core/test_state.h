@@ -14,9 +14,7 @@ namespace core
 // Everything one run of the program knows about its test. All zero when the window opens;
 // nothing ever resets it: a new test needs a new run of the program.
 struct TestState {
-    static constexpr int startedMarker = 5;
-
-    int startMarker = 0;
+    bool started = false;                                      // Start was pressed
     std::array<std::uint8_t, expressionCount> questionOrder{}; // question k asks entry k - 1
     int questionNo = 0;                                        // 0 before Start, then 1 to 30
     int gradedCount = 0; // questionNo - 1 until the current question is graded, then questionNo
@@ -24,7 +22,7 @@ struct TestState {
     int exitPresses = 0; // accepted Exit presses from question 2 on
     std::int32_t elapsedSeconds = 0;
 
-    [[nodiscard]] bool underWay() const { return startMarker == startedMarker; }
+    [[nodiscard]] bool underWay() const { return started; }
     [[nodiscard]] bool currentGraded() const { return gradedCount >= questionNo; }
 
     // The expression asked now; 0 before Start and inside Start until the order is drawn.

@@ -292,9 +292,7 @@ void TestRandomFlow::play(Op op, Run& run)
         return;
     switch (op) {
     case Op::Start:
-        beginTest(s);
-        QCOMPARE(decideNext(s), m.start());
-        drawQuestionOrder(s, seededUniformSource(random()));
+        QCOMPARE(decideStart(s, seededUniformSource(random())), m.start());
         run.emptyTable();
         break;
     case Op::Next: {

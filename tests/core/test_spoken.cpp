@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formula_reader.h"
-#include "keys.h"
+#include "function_keys.h"
 #include "question_bank.h"
+#include "speakable.h"
 #include "spoken.h"
 
 #include <QHash>
@@ -229,7 +230,7 @@ class TestSpoken : public QObject
         QFETCH(QString, spoken);
         TestState state;
         if (questionNo > 0)
-            state.startMarker = TestState::startedMarker;
+            state.started = true;
         state.questionNo = questionNo;
         state.questionOrder = {5, 17};
         state.gradedCount = questionNo;
@@ -322,7 +323,7 @@ class TestSpoken : public QObject
     void spokenTextsHaveNoMarksReadAloud()
     {
         TestState state;
-        state.startMarker = TestState::startedMarker;
+        state.started = true;
         const CheckOutcome graded{.graded = true, .verdict = "Ошибка", .answer = {"1"}};
         QStringList texts{qs(howToStart),
                           qs(spokenCheck(graded)),

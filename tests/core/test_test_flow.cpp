@@ -33,7 +33,9 @@ class TestTestFlow : public QObject
   private slots:
     void drawnOrderIsAPermutationForAnySeed();
     void drawingSkipsIdsAlreadyDrawn();
+    void drawingAgainEnds();
     void uniformSourceStaysBelowOne();
+    void startBeginsThenDraws();
 
     void next_data();
     void next();
@@ -79,6 +81,32 @@ void TestTestFlow::drawingSkipsIdsAlreadyDrawn()
         QCOMPARE(int(state.questionOrder[std::size_t(k)]), 30 - k);
 }
 
+void TestTestFlow::drawingAgainEnds()
+{
+    // A second drawing on a state whose order is drawn makes a new order, not an endless loop.
+    TestState state;
+    drawQuestionOrder(state, seededUniformSource(1));
+    drawQuestionOrder(state, seededUniformSource(2));
+    QVERIFY(isPermutation(state));
+    TestState other;
+    drawQuestionOrder(other, seededUniformSource(2));
+    QCOMPARE(state.questionOrder, other.questionOrder);
+}
+
+void TestTestFlow::startBeginsThenDraws()
+{
+    TestState state;
+    const NextOutcome outcome = decideStart(state, seededUniformSource(5));
+    // Start's outcome is that of the Next it presses, which finds the test begun.
+    QCOMPARE(outcome, (NextOutcome{.verdictsCleared = true, .advanced = true}));
+    QVERIFY(state.underWay());
+    QCOMPARE(state.questionNo, 1);
+    QVERIFY(isPermutation(state));
+    TestState drawnAlone;
+    drawQuestionOrder(drawnAlone, seededUniformSource(5));
+    QCOMPARE(state.questionOrder, drawnAlone.questionOrder);
+}
+
 void TestTestFlow::uniformSourceStaysBelowOne()
 {
     UniformSource random = seededUniformSource(7);
@@ -106,7 +134,7 @@ void TestTestFlow::next_data()
     const int none = -1, pressStart = int(Notice::PressStart), pressCheck = int(Notice::PressCheck);
     QTest::newRow("before Start") << TestState{} << pressStart << false << false << 0;
     TestState insideStart;
-    insideStart.startMarker = TestState::startedMarker;
+    insideStart.started = true;
     QTest::newRow("inside Start") << insideStart << none << true << false << 1;
     QTest::newRow("question 1 not graded")
         << underWayAt(1, false) << pressCheck << true << false << 1;

@@ -16,7 +16,7 @@
 inline core::TestState underWayAt(int questionNo, bool graded, int errorCount = 0)
 {
     core::TestState state;
-    state.startMarker = core::TestState::startedMarker;
+    state.started = true;
     std::iota(state.questionOrder.begin(), state.questionOrder.end(), 1);
     state.questionNo = questionNo;
     state.gradedCount = graded ? questionNo : questionNo - 1;
@@ -45,9 +45,9 @@ inline char* toString(const TestState& state)
     for (int id : state.questionOrder)
         order += QString::number(id) + ' ';
     return QTest::toString(
-        QStringLiteral("marker %1, question %2, graded %3, errors %4, exit presses %5, %6 s, "
+        QStringLiteral("started %1, question %2, graded %3, errors %4, exit presses %5, %6 s, "
                        "order %7")
-            .arg(state.startMarker)
+            .arg(state.started)
             .arg(state.questionNo)
             .arg(state.gradedCount)
             .arg(state.errorCount)

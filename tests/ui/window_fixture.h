@@ -18,6 +18,9 @@
 #include <memory>
 #include <vector>
 
+namespace layout = ui::layout;
+Q_DECLARE_METATYPE(layout::Button)
+
 // A main window whose notices, program end and random order a test can see and steer.
 struct WindowFixture {
     QStringList notices;
@@ -42,13 +45,17 @@ struct WindowFixture {
         return child;
     }
     QLineEdit* text(int n) const { return find<QLineEdit>(QStringLiteral("Text%1").arg(n)); }
-    QLabel* label(int n) const { return find<QLabel>(QStringLiteral("Label%1").arg(n)); }
-    QPushButton* command(int n) const
+    // LabelN and CommandN by their part in the test.
+    QLabel* label(layout::Label role) const
     {
-        return find<QPushButton>(QStringLiteral("Command%1").arg(n));
+        return find<QLabel>(QStringLiteral("Label%1").arg(int(role)));
+    }
+    QPushButton* command(layout::Button role) const
+    {
+        return find<QPushButton>(QStringLiteral("Command%1").arg(int(role)));
     }
     QWidget* image(int id) const { return find(QStringLiteral("Image%1").arg(id)); }
-    void press(int n) const { QTest::mouseClick(command(n), Qt::LeftButton); }
+    void press(layout::Button role) const { QTest::mouseClick(command(role), Qt::LeftButton); }
 
     // The cell of a column (0 = A ... 8 = R) and row 1 to 8.
     QLineEdit* cell(int column, int row) const

@@ -4,9 +4,12 @@
 // What it buys: with 441 font faces installed, the main thread's work to the first paint falls
 // from 125.8 M to 83.0 M instructions, as with 143 faces, and start-up from 1.45 to 1.21 times
 // an empty window's (README, Performance). To switch it off, leave it out of runProgram().
-// It leans on Qt 6.4 reading fontconfig's list again when an application font is removed, which
-// Qt does not promise: test_program_fonts fails on a Qt that stops doing it.
+// It leans on Qt reading fontconfig's list again when an application font is removed, which Qt
+// does not promise (QtTrick::ReadsFontsAgain): it narrows only on the versions where that was
+// measured, and test_program_fonts fails on a Qt that stops doing it.
 #include "desktop/font_narrowing.h"
+
+#include "desktop/qt_tricks.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -217,6 +220,8 @@ void useAllFonts(const Configuration& whole, const std::vector<std::string>& pro
 
 FontNarrowing::FontNarrowing()
 {
+    if (!holdsHere(QtTrick::ReadsFontsAgain))
+        return; // Qt reads the whole configuration itself when it first needs it
     try {
         reader = std::jthread([this] { programFaces = useProgramFacesOnly(); });
     } catch (const std::system_error&) {

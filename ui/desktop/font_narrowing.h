@@ -39,6 +39,7 @@ struct LookAlike {
 class FontNarrowing : public QObject
 {
   public:
+    // Narrows nothing on a Qt where the widening was not measured to work (qt_tricks.h).
     FontNarrowing();
     // Waits for the reading, so that the configuration is never read twice at once.
     void install();

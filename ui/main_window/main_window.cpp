@@ -12,6 +12,7 @@
 #include "screen_reader/announcer.h"
 #include "screen_reader/command_keys.h"
 #include "screen_reader/quiet_changes.h"
+#include "speakable.h"
 #include "spoken.h"
 #include "test_flow.h"
 #include "widgets/cell_style.h"
@@ -60,21 +61,22 @@ Qt::Alignment alignmentOf(layout::Align align)
     return Qt::AlignHCenter;
 }
 
-// Gives a widget its colour of one role; colours::desktop leaves the desktop's own.
-void colour(QWidget* widget, QPalette::ColorRole role, QRgb rgb)
+// Gives a widget its colour of one role; colours::desktopsOwn leaves the desktop's own.
+void colour(QWidget* widget, QPalette::ColorRole role, colours::Colour given)
 {
-    if (rgb == colours::desktop)
+    using enum colours::Colour::Source;
+    if (given.source == DesktopsOwn)
         return;
     QPalette palette = widget->palette();
-    palette.setColor(role,
-                     rgb == colours::buttonFace ? QPalette().color(QPalette::Button) : QColor(rgb));
+    palette.setColor(role, given.source == DesktopButtonFace ? QPalette().color(QPalette::Button)
+                                                             : QColor(given.rgb));
     widget->setPalette(palette);
 }
 
 // Makes a widget paint its own ground in that colour rather than let its parent's show through.
-void paintOwnGround(QWidget* widget, QRgb rgb)
+void paintOwnGround(QWidget* widget, colours::Colour ground)
 {
-    colour(widget, QPalette::Window, rgb);
+    colour(widget, QPalette::Window, ground);
     widget->setAutoFillBackground(true);
 }
 
@@ -85,12 +87,13 @@ void empty(QLabel* label)
     label->setText(QString());
 }
 
-// Text fields and buttons take the desktop's colours, not the window's green; their frames are
-// drawn from the window colour, which must therefore be set on them in so many words.
-void useDesktopColours(QWidget* widget)
+// Text fields and buttons take the desktop's colours, not the window's green. Their frames are
+// drawn from the window colour, which they would inherit from the window: it is set on them,
+// as the desktop gives it.
+void keepDesktopWindowColour(QWidget* widget)
 {
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Window));
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     widget->setPalette(palette);
 }
 
@@ -104,7 +107,7 @@ QLineEdit* makeTextField(QWidget* parent, int number, const layout::FieldLook& l
     field->setMaxLength(std::numeric_limits<int>::max());
     field->setAlignment(Qt::AlignCenter);
     field->setFont(withLogicSigns(fontOf(look.font)));
-    useDesktopColours(field);
+    keepDesktopWindowColour(field);
     colour(field, QPalette::Text, look.text);
     colour(field, QPalette::Base, look.background);
     placeInTwips(field, place);
@@ -145,8 +148,8 @@ MainWindow::MainWindow(Services given) : services(std::move(given))
     orderTabStops();
     announcer = new Announcer(this);
     announcer->sayWhenActive(QString::fromUtf8(core::howToStart));
-    new CommandKeys(this, {state, texts, button(layout::Button::Check),
-                           button(layout::Button::Next), announcer});
+    new CommandKeys(this, {state, grid, button(layout::Button::Check), button(layout::Button::Next),
+                           announcer});
 
     timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("Timer1"));
@@ -195,7 +198,7 @@ void MainWindow::buildButtons()
         button->setObjectName(QStringLiteral("Command%1").arg(look.number));
         button->setStyle(focusFrameStyle());
         button->setFont(fontOf(look.font));
-        useDesktopColours(button);
+        keepDesktopWindowColour(button);
         if (look.brightGreen)
             colour(button, QPalette::Button, colours::brightGreen);
         placeInTwips(button, look.place);
@@ -205,25 +208,15 @@ void MainWindow::buildButtons()
 
 void MainWindow::buildGrid()
 {
-    for (const layout::GridColumn& column : layout::grid) {
-        if (column.headerText != 0) {
-            const int number = column.headerText;
-            QLineEdit* header =
-                makeTextField(this, number, layout::headerLook(column.kind),
-                              {column.left, layout::headerTop, column.width, layout::cellHeight});
-            texts[static_cast<std::size_t>(number - 1)] = header;
-        }
-        for (int row = 1; row <= core::rowCount; ++row) {
-            const int number = column.firstText + row - 1;
-            const int top = layout::rowTop + layout::rowPitch * (row - 1);
-            texts[static_cast<std::size_t>(number - 1)] =
-                makeTextField(this, number, layout::cellLook(column.kind),
-                              {column.left, top, column.width, layout::cellHeight});
-        }
-    }
-    header(layout::GridIndex::A)->setText(QStringLiteral("A"));
-    header(layout::GridIndex::B)->setText(QStringLiteral("B"));
-    nameGridFields(texts);
+    grid = Grid(
+        [this](int number, const layout::GridColumn& column, bool header, const TwipRect& place) {
+            return makeTextField(
+                this, number,
+                header ? layout::headerLook(column.kind) : layout::cellLook(column.kind), place);
+        });
+    grid.header(layout::GridIndex::A)->setText(QStringLiteral("A"));
+    grid.header(layout::GridIndex::B)->setText(QStringLiteral("B"));
+    nameGridFields(grid);
 }
 
 void MainWindow::buildPictures()
@@ -239,7 +232,7 @@ void MainWindow::orderTabStops()
     // column (Text1 to Text80 run in that order); then the remaining buttons, round to Check.
     using enum layout::Button;
     std::vector<QWidget*> order{button(Check), button(Exit), button(Next), button(Operations)};
-    order.insert(order.end(), texts.begin(), texts.end());
+    order.insert(order.end(), grid.fields().begin(), grid.fields().end());
     order.insert(order.end(),
                  {button(Start), button(Example), button(Precedence), button(CheckDraft)});
     for (std::size_t i = 1; i < order.size(); ++i)
@@ -272,15 +265,16 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::start()
 {
-    core::beginTest(state);
-    next(); // Start presses Next: Next runs in full here, before Start goes on
-    core::drawQuestionOrder(state, services.newRandomSource());
-    showQuestion();
+    carryOut(core::decideStart(state, services.newRandomSource())); // Start presses Next
 }
 
 void MainWindow::next()
 {
-    const core::NextOutcome outcome = core::decideNext(state);
+    carryOut(core::decideNext(state));
+}
+
+void MainWindow::carryOut(const core::NextOutcome& outcome)
+{
     if (outcome.verdictsCleared)
         clearVerdicts();
     if (outcome.refusal) {
@@ -315,7 +309,7 @@ void MainWindow::askToExit()
 void MainWindow::check()
 {
     using enum layout::GridIndex;
-    const core::AnswerCells cells{column(A), column(B), column(C), column(R)};
+    const core::AnswerCells cells{grid.column(A), grid.column(B), grid.column(C), grid.column(R)};
     const core::CheckOutcome outcome = core::decideCheck(state, cells);
     if (outcome.refusal) {
         showNotice(*outcome.refusal);
@@ -338,7 +332,8 @@ void MainWindow::check()
 void MainWindow::checkDraft()
 {
     using enum layout::GridIndex;
-    const core::DraftCells cells{column(D1), column(D2), column(D3), column(D4), column(D5)};
+    const core::DraftCells cells{grid.column(D1), grid.column(D2), grid.column(D3), grid.column(D4),
+                                 grid.column(D5)};
     const core::DraftOutcome outcome = core::decideCheckDraft(state, cells);
     if (outcome.refusal) {
         showNotice(*outcome.refusal);
@@ -362,7 +357,7 @@ void MainWindow::showQuestion()
         pictures[static_cast<std::size_t>(k - 1)]->setVisible(k == id);
     if (id == 0)
         return;
-    header(layout::GridIndex::C)->setText(QString::fromUtf8(core::headerTextOfC(id)));
+    grid.header(layout::GridIndex::C)->setText(QString::fromUtf8(core::headerTextOfC(id)));
     announcer->say(QString::fromStdString(core::spokenQuestion(state.questionNo, id)));
 }
 
@@ -379,9 +374,9 @@ void MainWindow::emptyTable()
 {
     // The headers of A and B keep whatever the pupil wrote over "A" and "B".
     using enum layout::GridIndex;
-    const QuietChanges quiet(texts); // so that the question shown next is heard
-    for (QLineEdit* field : texts) {
-        if (field != header(A) && field != header(B))
+    const QuietChanges quiet(grid.fields()); // so that the question shown next is heard
+    for (QLineEdit* field : grid.fields()) {
+        if (field != grid.header(A) && field != grid.header(B))
             field->clear();
     }
 }
@@ -397,27 +392,13 @@ void MainWindow::showGrade(const QString& caption)
         label(gone)->hide();
     for (FormulaPicture* picture : pictures)
         picture->hide();
-    for (QLineEdit* field : texts)
+    for (QLineEdit* field : grid.fields())
         field->hide();
     for (layout::Label emptied : {Verdict, DraftVerdict, CorrectionsNote})
         empty(label(emptied));
     moveInTwips(label(Task), layout::gradeLeft, layout::gradeTop);
     label(Task)->setText(caption);
     announcer->say(QString::fromStdString(core::speakable(caption.toStdString())));
-}
-
-QLineEdit* MainWindow::header(layout::GridIndex column) const
-{
-    return text(layout::grid[static_cast<std::size_t>(column)].headerText);
-}
-
-core::Column MainWindow::column(layout::GridIndex index) const
-{
-    const int firstText = layout::grid[static_cast<std::size_t>(index)].firstText;
-    core::Column cells;
-    for (int row = 0; row < core::rowCount; ++row)
-        cells[static_cast<std::size_t>(row)] = text(firstText + row)->text().toStdString();
-    return cells;
 }
 
 void MainWindow::showNotice(core::Notice notice) const

@@ -8,9 +8,10 @@
 #include "main_window/main_window_layout.h"
 #include "notice.h"
 #include "reference_windows/reference_windows.h"
-#include "screen_reader/accessible_names.h"
+#include "test_flow.h"
 #include "test_state.h"
 #include "uniform_source.h"
+#include "widgets/grid.h"
 
 #include <QWidget>
 
@@ -66,15 +67,12 @@ class MainWindow : public QWidget
     void checkDraft();
     void tick();
 
+    void carryOut(const core::NextOutcome& outcome); // of Next, and of Start, which presses it
     void showQuestion();
     void clearVerdicts();
     void emptyTable();
     void showGrade(const QString& caption);
     void showNotice(core::Notice notice) const;
-    [[nodiscard]] core::Column column(layout::GridIndex index) const;
-
-    QLineEdit* text(int number) const { return texts[static_cast<std::size_t>(number - 1)]; }
-    QLineEdit* header(layout::GridIndex column) const;
     QLabel* label(layout::Label role) const { return labels[static_cast<std::size_t>(role) - 1]; }
     QPushButton* button(layout::Button role) const
     {
@@ -84,7 +82,7 @@ class MainWindow : public QWidget
     Services services;
     core::TestState state;
     core::CheckOutcome shownGrading; // what the verdict labels show of the current question
-    GridFields texts{};
+    Grid grid;
     std::array<QLabel*, layout::labels.size()> labels{};
     std::array<QPushButton*, layout::buttons.size()> buttons{};
     std::array<FormulaPicture*, core::expressionCount> pictures{};

@@ -46,10 +46,10 @@ constexpr std::array<LabelLook, 19> labels{{
     {10, {6840,  120, 1335, 255}, {12,    true},  lightGreen, green,      Align::Right,  "Ошибок:", false},
     { 4, {8280,  120,  615, 255}, {12,    true},  lightGreen, green,      Align::Left,   "", false},
     { 1, { 840,  600, 7695, 375}, {14.25, false}, white,      green,      Align::Centre, "Составьте таблицу истинности логического выражения", false},
-    { 8, {2160, 1560, 5175, 255}, {12,    false}, desktop,    buttonFace, Align::Centre, "Черновик для выполнения действий", false},
-    {15, { 360, 1920, 1455, 375}, {12,    false}, desktop,    buttonFace, Align::Centre, "Аргументы", false},
+    { 8, {2160, 1560, 5175, 255}, {12,    false}, desktopsOwn, desktopButtonFace, Align::Centre, "Черновик для выполнения действий", false},
+    {15, { 360, 1920, 1455, 375}, {12,    false}, desktopsOwn, desktopButtonFace, Align::Centre, "Аргументы", false},
     {17, {4320, 2040, 2175, 255}, {11.25, true},  lightGreen, green,      Align::Centre, "", false},
-    {19, {6600, 2040, 2655, 255}, { 9.75, true},  darkRed,    buttonFace, Align::Centre, "", false},
+    {19, {6600, 2040, 2655, 255}, { 9.75, true},  darkRed,    desktopButtonFace, Align::Centre, "", false},
     { 3, {7560, 2400, 1335, 375}, {12,    true},  darkGreen,  lightGreen, Align::Centre, "Результат", true},
     { 7, { 360, 5760, 3855, 495}, {11.25, false}, white,      green,      Align::Centre, "Исправления принимаются только до нажатия на кнопку ПРОВЕРИТЬ", false},
     {16, {5280, 5760, 3735, 495}, {11.25, false}, white,      green,      Align::Centre, "Используйте клавишу TAB для перемещения по таблице", false},
@@ -118,8 +118,8 @@ const TwipRect& formulaPicture(core::ExpressionId id)
 FieldLook cellLook(ColumnKind kind)
 {
     if (kind == ColumnKind::Draft)
-        return {{12, false}, desktop, desktop};
-    return {{14.25, true}, darkGreen, desktop}; // arguments and result
+        return {{12, false}, desktopsOwn, desktopsOwn};
+    return {{14.25, true}, darkGreen, desktopsOwn}; // arguments and result
 }
 
 FieldLook headerLook(ColumnKind kind)

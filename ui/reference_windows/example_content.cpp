@@ -4,10 +4,10 @@
 #include "desktop/fonts.h"
 #include "reference_windows/reference_contents.h"
 
-#include "main_window/main_window_layout.h"
 #include "screen_reader/accessible_names.h"
 #include "spoken.h"
 #include "widgets/colours.h"
+#include "widgets/grid_geometry.h"
 #include "widgets/twips.h"
 
 #include <QPainter>
@@ -29,20 +29,16 @@ constexpr int firstLeft = 2;
 constexpr int tableTop = 33;
 constexpr int rowHeight = 24;
 
-const layout::GridColumn& gridColumn(GridIndex column)
-{
-    return layout::grid[static_cast<std::size_t>(column)];
-}
-
 int leftOf(GridIndex column)
 {
-    return firstLeft + (gridColumn(column).left - layout::grid.front().left) / twipsPerPixel;
+    return firstLeft +
+           (layout::gridColumn(column).left - layout::grid.front().left) / twipsPerPixel;
 }
 
 QRect cellRect(GridIndex column, int row) // row 0 is the header row
 {
-    return {leftOf(column), tableTop + rowHeight * row, gridColumn(column).width / twipsPerPixel,
-            rowHeight + 1};
+    return {leftOf(column), tableTop + rowHeight * row,
+            layout::gridColumn(column).width / twipsPerPixel, rowHeight + 1};
 }
 
 // A text field's look: its ground inside a sunken border.

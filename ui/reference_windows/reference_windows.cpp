@@ -5,10 +5,10 @@
 
 #include "desktop/keep_on_screen.h"
 #include "desktop/program_icon.h"
-#include "desktop/x11_connection.h"
+#include "desktop/taskbar.h"
 #include "reference_windows/reference_contents.h"
 #include "screen_reader/unseen_text.h"
-#include "spoken.h"
+#include "speakable.h"
 #include "widgets/twips.h"
 
 #include <QPainter>
@@ -41,21 +41,6 @@ const std::array<ReferenceLook, 3> looks{{
 // until closed. Only a close box, and nothing to resize.
 constexpr Qt::WindowFlags fixedFrame =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-
-// Qt has no word for "no taskbar button"; on X11 the window asks the window manager itself,
-// before each mapping, since the manager forgets the state when the window is hidden.
-void keepOffTaskbar(QWidget* window)
-{
-    xcb_connection_t* connection = x11Connection();
-    if (!connection)
-        return;
-    const std::array<xcb_atom_t, 2> states{x11Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                           x11Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(
-        connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
-        x11Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, states.size(), states.data());
-    xcb_flush(connection);
-}
 
 // The drawing's content as unseen lines of text, one strip of the drawing each, top to bottom,
 // which a screen reader reads one by one as Tab moves through them, in words that it speaks

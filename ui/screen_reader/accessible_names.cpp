@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_reader/accessible_names.h"
 
-#include "main_window/main_window_layout.h"
 #include "spoken.h"
 
 #include <QLineEdit>
@@ -13,54 +12,37 @@ namespace ui
 namespace
 {
 
-QLineEdit* field(const GridFields& fields, int number)
+void nameCells(const Grid& grid, layout::GridIndex index, const QString& header)
 {
-    return fields[static_cast<std::size_t>(number - 1)];
-}
-
-void nameCells(const GridFields& fields, const layout::GridColumn& column, const QString& header)
-{
-    QString meaning = columnMeaning(column);
+    QString meaning = columnMeaning(layout::gridColumn(index));
     if (!header.isEmpty())
         meaning += QStringLiteral(", ") + header;
     for (int row = 1; row <= core::rowCount; ++row)
-        field(fields, column.firstText + row - 1)
-            ->setAccessibleName(meaning + QStringLiteral(", строка %1").arg(row));
-}
-
-const layout::GridColumn& gridColumn(layout::GridIndex index)
-{
-    return layout::grid[static_cast<std::size_t>(index)];
-}
-
-QLineEdit* cell(const GridFields& fields, layout::GridIndex column, int row)
-{
-    return field(fields, gridColumn(column).firstText + row - 1);
+        grid.cell(index, row)->setAccessibleName(meaning + QStringLiteral(", строка %1").arg(row));
 }
 
 // A result cell says its row's arguments as the pupil typed them, which a seeing pupil sees on
 // the same row; never what they should be.
-void nameResultCell(const GridFields& fields, int row)
+void nameResultCell(const Grid& grid, int row)
 {
     using enum layout::GridIndex;
     const auto typed = [&](layout::GridIndex column) {
-        return cell(fields, column, row)->text().toStdString();
+        return grid.cell(column, row)->text().toStdString();
     };
-    cell(fields, R, row)
-        ->setAccessibleName(
-            columnMeaning(gridColumn(R)) + QStringLiteral(", ") +
-            QString::fromStdString(core::spokenRow(row, typed(A), typed(B), typed(C))));
+    grid.cell(R, row)->setAccessibleName(
+        columnMeaning(layout::gridColumn(R)) + QStringLiteral(", ") +
+        QString::fromStdString(core::spokenRow(row, typed(A), typed(B), typed(C))));
 }
 
-void nameResultCells(const GridFields& fields)
+void nameResultCells(const Grid& grid)
 {
     using enum layout::GridIndex;
     for (int row = 1; row <= core::rowCount; ++row) {
-        nameResultCell(fields, row);
+        nameResultCell(grid, row);
         for (layout::GridIndex argument : {A, B, C}) {
-            QLineEdit* typedInto = cell(fields, argument, row);
+            QLineEdit* typedInto = grid.cell(argument, row);
             QObject::connect(typedInto, &QLineEdit::textChanged, typedInto,
-                             [fields, row] { nameResultCell(fields, row); });
+                             [grid, row] { nameResultCell(grid, row); });
         }
     }
 }
@@ -81,21 +63,22 @@ QString columnMeaning(const layout::GridColumn& column)
     return QStringLiteral("результат");
 }
 
-void nameGridFields(const GridFields& fields)
+void nameGridFields(const Grid& grid)
 {
-    for (const layout::GridColumn& column : layout::grid) {
+    for (std::size_t i = 0; i < layout::grid.size(); ++i) {
+        const auto index = static_cast<layout::GridIndex>(i);
+        const layout::GridColumn& column = layout::gridColumn(index);
         if (column.kind == layout::ColumnKind::Result)
-            nameResultCells(fields);
+            nameResultCells(grid);
         else
-            nameCells(fields, column, {});
-        if (column.headerText == 0)
+            nameCells(grid, index, {});
+        QLineEdit* header = grid.header(index);
+        if (header == nullptr)
             continue;
-        QLineEdit* header = field(fields, column.headerText);
         header->setAccessibleName(QStringLiteral("заголовок столбца, ") + columnMeaning(column));
         if (column.kind == layout::ColumnKind::Draft)
-            QObject::connect(
-                header, &QLineEdit::textChanged, header,
-                [fields, &column](const QString& text) { nameCells(fields, column, text); });
+            QObject::connect(header, &QLineEdit::textChanged, header,
+                             [grid, index](const QString& text) { nameCells(grid, index, text); });
     }
 }
 

@@ -2,19 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "main_window/main_window_layout.h"
+#include "widgets/grid.h"
 
 #include <QString>
 
-#include <array>
-
-class QLineEdit;
-
 namespace ui
 {
-
-// The grid's text fields, Text1 first.
-using GridFields = std::array<QLineEdit*, layout::textCount>;
 
 // What a column of the grid holds, in words: "аргумент а", "черновик 1", "результат".
 [[nodiscard]] QString columnMeaning(const layout::GridColumn& column);
@@ -22,6 +15,6 @@ using GridFields = std::array<QLineEdit*, layout::textCount>;
 // Names each cell and header field of the grid for a screen reader by what its column means and
 // by its row, in Russian words, and keeps the names of a draft column's cells in step with the
 // header that the pupil writes over it, and a result cell's name with its row's arguments.
-void nameGridFields(const GridFields& fields);
+void nameGridFields(const Grid& grid);
 
 } // namespace ui

@@ -10,40 +10,11 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include <algorithm>
-#include <vector>
-
 namespace ui
 {
 
 namespace
 {
-
-QLineEdit* field(const GridFields& fields, int number)
-{
-    return fields[static_cast<std::size_t>(number - 1)];
-}
-
-// The field above or below one of the grid, down to row 8 and up to the header where the column
-// has a header field; null at either end and for a field outside the grid's columns.
-QLineEdit* neighbour(const GridFields& fields, const QObject* from, int step)
-{
-    for (const layout::GridColumn& column : layout::grid) {
-        std::vector<QLineEdit*> downwards;
-        if (column.headerText != 0)
-            downwards.push_back(field(fields, column.headerText));
-        for (int row = 1; row <= core::rowCount; ++row)
-            downwards.push_back(field(fields, column.firstText + row - 1));
-        const auto at = std::find(downwards.begin(), downwards.end(), from);
-        if (at == downwards.end())
-            continue;
-        const auto to = at - downwards.begin() + step;
-        if (to < 0 || to >= static_cast<std::ptrdiff_t>(downwards.size()))
-            return nullptr;
-        return downwards[static_cast<std::size_t>(to)];
-    }
-    return nullptr;
-}
 
 void press(QPushButton* button)
 {
@@ -61,7 +32,7 @@ CommandKeys::CommandKeys(QWidget* window, Targets given) : QObject(window), targ
         connect(shortcut, &QShortcut::activated, this,
                 [this, command = key.command] { carryOut(command); });
     }
-    for (QLineEdit* field : targets.fields)
+    for (QLineEdit* field : targets.grid.fields())
         field->installEventFilter(this);
 }
 
@@ -80,7 +51,7 @@ bool CommandKeys::eventFilter(QObject* watched, QEvent* event)
     else
         return false;
     // As Tab moves, so that typing over a filled cell replaces what it holds.
-    if (QLineEdit* to = neighbour(targets.fields, watched, step))
+    if (QLineEdit* to = targets.grid.neighbour(watched, step))
         to->setFocus(Qt::TabFocusReason);
     return true;
 }
@@ -116,8 +87,7 @@ void CommandKeys::carryOut(core::KeyCommand command)
 
 void CommandKeys::focusFirstCell(layout::GridIndex column)
 {
-    QLineEdit* first =
-        field(targets.fields, layout::grid[static_cast<std::size_t>(column)].firstText);
+    QLineEdit* first = targets.grid.cell(column, 1);
     if (first->isVisible()) // not once the grade has taken the table's place
         first->setFocus(Qt::TabFocusReason);
 }

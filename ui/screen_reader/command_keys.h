@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "keys.h"
-#include "screen_reader/accessible_names.h"
+#include "function_keys.h"
 #include "test_state.h"
+#include "widgets/grid.h"
 
 #include <QObject>
 
@@ -15,16 +15,16 @@ namespace ui
 
 class Announcer;
 
-// The keys of a pupil who cannot see (core/keys.h), and Up and Down within a column of the grid.
-// They show nothing and change no Tab stop: a seeing pupil never meets them. Check and Next are
-// pressed as a click presses them, refusals included, and only while they are shown.
+// The keys of a pupil who cannot see (core/function_keys.h), and Up and Down within a column of the
+// grid. They show nothing and change no Tab stop: a seeing pupil never meets them. Check and Next
+// are pressed as a click presses them, refusals included, and only while they are shown.
 class CommandKeys : public QObject
 {
     Q_OBJECT
   public:
     struct Targets {
         const core::TestState& state;
-        const GridFields& fields;
+        const Grid& grid;
         QPushButton* check;
         QPushButton* next;
         Announcer* announcer;

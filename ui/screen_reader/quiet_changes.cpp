@@ -2,20 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_reader/quiet_changes.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 
 namespace ui
 {
 
-namespace
-{
-
-void holdBack(QAccessibleEvent*) {}
-
-} // namespace
-
-QuietChanges::QuietChanges(const GridFields& fields)
-    : fields(fields), before(QAccessible::installUpdateHandler(holdBack))
+QuietChanges::QuietChanges(const GridFields& fields) : fields(fields)
 {
     for (std::size_t i = 0; i < fields.size(); ++i)
         namesBefore[i] = fields[i]->accessibleName();
@@ -23,7 +16,8 @@ QuietChanges::QuietChanges(const GridFields& fields)
 
 QuietChanges::~QuietChanges()
 {
-    QAccessible::installUpdateHandler(before);
+    if (!muted.muting())
+        return; // every change was told as it happened
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (fields[i]->accessibleName() == namesBefore[i])
             continue;

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "screen_reader/accessible_names.h"
+#include "widgets/grid.h"
 
-#include <QAccessible>
+#include "desktop/muted_accessibility.h"
+
+#include <QString>
 
 namespace ui
 {
@@ -14,6 +16,7 @@ namespace ui
 // hundred events behind drops everything away from the focus, the new question's announcement
 // included. A field's emptiness is read afresh whenever it takes the focus, so only the names
 // that changed are told, once each, when the burst ends: a screen reader keeps names it was told.
+// Where Qt cannot be muted (muted_accessibility.h), every change is told as it happens.
 class QuietChanges
 {
   public:
@@ -26,7 +29,7 @@ class QuietChanges
   private:
     const GridFields& fields;
     std::array<QString, layout::textCount> namesBefore;
-    QAccessible::UpdateHandler before;
+    MutedAccessibility muted;
 };
 
 } // namespace ui

@@ -22,7 +22,9 @@ QAccessibleInterface* presentation(const QString&, QObject* object)
 UnseenText::UnseenText(QAccessible::Role role, const QString& text, QWidget* parent)
     : QWidget(parent), presentedAs(role)
 {
-    QAccessible::installFactory(presentation); // Qt keeps each factory once
+    // Installed once: Qt does not promise to keep a factory installed twice only once.
+    static const bool installed = (QAccessible::installFactory(presentation), true);
+    Q_UNUSED(installed);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(text);

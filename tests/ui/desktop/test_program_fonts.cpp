@@ -5,6 +5,7 @@
 // shows wherever the desktop has a font for it, once the first frame is drawn.
 #include "desktop/fonts.h"
 #include "desktop/program_start.h"
+#include "desktop/qt_tricks.h"
 #include "main_window/main_window.h"
 
 #include <QApplication>
@@ -157,6 +158,9 @@ void TestProgramFonts::initTestCase()
 
 void TestProgramFonts::startsWithTheProgramFacesOnly()
 {
+    QVERIFY2(ui::holdsHere(ui::QtTrick::ReadsFontsAgain),
+             "the fonts are not narrowed on this Qt: if the tests below pass with the narrowing "
+             "on, add its version to desktop/qt_tricks.cpp");
     // A desktop's fonts for Chinese (dozens of faces where it has any) are not the program's.
     const QStringList known = QFontDatabase::families();
     for (const QString& family :

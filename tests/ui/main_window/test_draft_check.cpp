@@ -21,33 +21,34 @@ void TestDraftCheck::verdictChangesNoCount()
 {
     WindowFixture f;
     f.order = {1, 2};
-    f.press(1);
-    f.press(8);
-    QCOMPARE(f.label(17)->text(), QStringLiteral("Ошибка")); // a new question's draft is empty
+    f.press(layout::Button::Start);
+    f.press(layout::Button::CheckDraft);
+    QCOMPARE(f.label(layout::Label::DraftVerdict)->text(),
+             QStringLiteral("Ошибка")); // a new question's draft is empty
 
     f.typeColumn(3, "1010");
     f.typeColumn(4, "0010");
     f.typeColumn(8, "1111"); // a wrong result does not matter to the draft
     for (int press = 0; press < 5; ++press) {
-        f.press(8);
-        QCOMPARE(f.label(17)->text(), QStringLiteral("Верно"));
+        f.press(layout::Button::CheckDraft);
+        QCOMPARE(f.label(layout::Label::DraftVerdict)->text(), QStringLiteral("Верно"));
     }
     const core::TestState& state = f.window->testState();
     QCOMPARE(state.gradedCount, 0);
     QCOMPARE(state.errorCount, 0);
     QCOMPARE(state.questionNo, 1);
-    QCOMPARE(f.label(2)->text(), QString());
+    QCOMPARE(f.label(layout::Label::Verdict)->text(), QString());
 
-    f.press(2); // graded wrong; the draft check goes on as before
+    f.press(layout::Button::Check); // graded wrong; the draft check goes on as before
     QCOMPARE(state.errorCount, 1);
-    f.press(8);
-    QCOMPARE(f.label(17)->text(), QStringLiteral("Верно"));
+    f.press(layout::Button::CheckDraft);
+    QCOMPARE(f.label(layout::Label::DraftVerdict)->text(), QStringLiteral("Верно"));
     f.cell(3, 5)->setText(QStringLiteral("0"));
-    f.press(8);
-    QCOMPARE(f.label(17)->text(), QStringLiteral("Ошибка"));
+    f.press(layout::Button::CheckDraft);
+    QCOMPARE(f.label(layout::Label::DraftVerdict)->text(), QStringLiteral("Ошибка"));
     QCOMPARE(state.errorCount, 1);
     QCOMPARE(state.gradedCount, 1);
-    QCOMPARE(f.label(2)->text(), QStringLiteral("Ошибка"));
+    QCOMPARE(f.label(layout::Label::Verdict)->text(), QStringLiteral("Ошибка"));
     QCOMPARE(f.notices, QStringList{});
 }
 
@@ -55,26 +56,26 @@ void TestDraftCheck::verdictIsEmptiedByNextAndByTheGrade()
 {
     WindowFixture f;
     f.order = {1, 2};
-    f.press(1);
-    f.press(8);
-    QVERIFY(!f.label(17)->text().isEmpty());
-    f.press(4); // refused: not graded yet
+    f.press(layout::Button::Start);
+    f.press(layout::Button::CheckDraft);
+    QVERIFY(!f.label(layout::Label::DraftVerdict)->text().isEmpty());
+    f.press(layout::Button::Next); // refused: not graded yet
     QCOMPARE(f.notices, QStringList{"Нажмите кнопку ПРОВЕРИТЬ    "});
-    QCOMPARE(f.label(17)->text(), QString());
+    QCOMPARE(f.label(layout::Label::DraftVerdict)->text(), QString());
 
     f.typeAnswer();
-    f.press(2);
-    f.press(8);
-    f.press(4);
-    QCOMPARE(f.label(17)->text(), QString());
+    f.press(layout::Button::Check);
+    f.press(layout::Button::CheckDraft);
+    f.press(layout::Button::Next);
+    QCOMPARE(f.label(layout::Label::DraftVerdict)->text(), QString());
 
     f.typeAnswer();
-    f.press(2);
-    f.press(8);
-    f.press(3);
-    QCOMPARE(f.label(1)->text(), QStringLiteral("Ваша оценка: 5"));
-    QCOMPARE(f.label(17)->text(), QString());
-    QVERIFY(!f.command(8)->isVisibleTo(f.window.get()));
+    f.press(layout::Button::Check);
+    f.press(layout::Button::CheckDraft);
+    f.press(layout::Button::Exit);
+    QCOMPARE(f.label(layout::Label::Task)->text(), QStringLiteral("Ваша оценка: 5"));
+    QCOMPARE(f.label(layout::Label::DraftVerdict)->text(), QString());
+    QVERIFY(!f.command(layout::Button::CheckDraft)->isVisibleTo(f.window.get()));
 }
 
 QTEST_MAIN(TestDraftCheck)

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "adversarial_texts.h"
-#include "desktop/fonts.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -103,9 +102,6 @@ class TestMainWindow : public QObject
     void enterAndEscapePressNothing();
     void closeBoxEndsTheProgram();
     void noticeBoxShowsTheRefusal();
-
-    void defaultFontIsArialAtTheDesktopSize_data();
-    void defaultFontIsArialAtTheDesktopSize();
 };
 
 void TestMainWindow::cleanup()
@@ -128,20 +124,21 @@ void TestMainWindow::opensAsDesigned()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(QApplication::focusWidget(), f.command(2));
+    QCOMPARE(QApplication::focusWidget(), f.command(layout::Button::Check));
 
     QCOMPARE(f.shownPictures(), QList<int>{});
-    QVERIFY(!f.label(19)->isVisibleTo(&w));
+    QVERIFY(!f.label(layout::Label::AnswerEcho)->isVisibleTo(&w));
     for (int n = 1; n <= 80; ++n)
         QVERIFY(f.text(n)->isVisibleTo(&w));
     for (int n = 1; n <= 8; ++n) {
-        QVERIFY(f.command(n)->isVisibleTo(&w));
-        QVERIFY(!f.command(n)->autoDefault() && !f.command(n)->isDefault());
+        QPushButton* button = f.command(layout::Button(n));
+        QVERIFY(button->isVisibleTo(&w));
+        QVERIFY(!button->autoDefault() && !button->isDefault());
     }
     QCOMPARE(f.text(1)->text(), QStringLiteral("A"));
     QCOMPARE(f.text(2)->text(), QStringLiteral("B"));
-    QCOMPARE(f.label(14)->text(), QStringLiteral("мин  :  сек"));
-    QCOMPARE(f.command(1)->geometry(), QRect(216, 64, 201, 33));
+    QCOMPARE(f.find<QLabel>(QStringLiteral("Label14"))->text(), QStringLiteral("мин  :  сек"));
+    QCOMPARE(f.command(layout::Button::Start)->geometry(), QRect(216, 64, 201, 33));
     QCOMPARE(f.image(6)->geometry(), QRect(240, 72, 163, 29));
     QVERIFY(f.find<QObject>("Timer1"));
 }
@@ -153,7 +150,8 @@ void TestMainWindow::gridCellsShareTheirBorders()
     // row overlaps row 1.
     const QList<int> headers{1, 2, 3, 76, 77, 78, 79, 80};
     for (int column = 0; column < 9; ++column) {
-        QRect above = column < 8 ? f.text(headers[column])->geometry() : f.label(3)->geometry();
+        QRect above = column < 8 ? f.text(headers[column])->geometry()
+                                 : f.label(layout::Label::ResultHeader)->geometry();
         QCOMPARE(above.height(), 25);
         for (int row = 1; row <= 8; ++row) {
             const QRect cell = f.cell(column, row)->geometry();
@@ -187,7 +185,7 @@ void TestMainWindow::tabSkipsTheHiddenStartButton()
     WindowFixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-    f.press(1);
+    f.press(layout::Button::Start);
     f.text(80)->setFocus();
     QCOMPARE(focusWalk(Qt::Key_Tab, 1), QStringList{"Command6"});
     f.text(75)->setFocus();
@@ -201,19 +199,20 @@ void TestMainWindow::tabSkipsTheHiddenStartButton()
 void TestMainWindow::clockCountsFromTheOpening()
 {
     WindowFixture f;
-    QCOMPARE(f.label(11)->text(), QString());
-    QCOMPARE(f.label(13)->text(), QString());
+    QCOMPARE(f.label(layout::Label::Minutes)->text(), QString());
+    QCOMPARE(f.label(layout::Label::Seconds)->text(), QString());
     // What the clock reads right after its first tick, however late the tick comes.
     QStringList firstReading;
     auto* timer = f.find<QTimer>("Timer1");
     QCOMPARE(timer->interval(), 1000);
     connect(timer, &QTimer::timeout, this, [&] {
         if (firstReading.isEmpty())
-            firstReading << f.label(11)->text() << f.label(13)->text();
+            firstReading << f.label(layout::Label::Minutes)->text()
+                         << f.label(layout::Label::Seconds)->text();
     });
     QTRY_VERIFY_WITH_TIMEOUT(!firstReading.isEmpty(), 30000);
     QCOMPARE(firstReading, (QStringList{"0", "1"}));
-    QCOMPARE(f.label(12)->text(), QStringLiteral(":"));
+    QCOMPARE(f.find<QLabel>(QStringLiteral("Label12"))->text(), QStringLiteral(":"));
 }
 
 namespace
@@ -278,11 +277,11 @@ void TestMainWindow::startShowsTheFirstQuestion()
     f.text(1)->setText(QStringLiteral("x"));
     f.text(3)->setText(QStringLiteral("typed before Start"));
     f.cell(8, 8)->setText(QStringLiteral("1"));
-    f.press(1);
+    f.press(layout::Button::Start);
 
     QCOMPARE(f.notices, QStringList{});
-    QCOMPARE(f.label(6)->text(), QStringLiteral("1"));
-    QVERIFY(!f.command(1)->isVisibleTo(f.window.get()));
+    QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QStringLiteral("1"));
+    QVERIFY(!f.command(layout::Button::Start)->isVisibleTo(f.window.get()));
     QCOMPARE(f.shownPictures(), QList<int>{first});
     QCOMPARE(f.text(3)->text(), headerC);
     QCOMPARE(f.text(1)->text(), QStringLiteral("x"));
@@ -305,17 +304,18 @@ void TestMainWindow::startDrawsEveryExpressionOnce()
 
 void TestMainWindow::refusedBeforeStart_data()
 {
-    QTest::addColumn<int>("button");
+    using enum layout::Button;
+    QTest::addColumn<layout::Button>("button");
     QTest::addColumn<int>("column"); // typed into before the press; -1: none
     QTest::addColumn<QString>("digits");
-    QTest::newRow("Check, with an answer in R") << 2 << 8 << "0101";
-    QTest::newRow("Next") << 4 << -1 << "";
-    QTest::newRow("Check draft, with a draft in D1") << 8 << 3 << "1010";
+    QTest::newRow("Check, with an answer in R") << Check << 8 << "0101";
+    QTest::newRow("Next") << Next << -1 << "";
+    QTest::newRow("Check draft, with a draft in D1") << CheckDraft << 3 << "1010";
 }
 
 void TestMainWindow::refusedBeforeStart()
 {
-    QFETCH(int, button);
+    QFETCH(layout::Button, button);
     QFETCH(int, column);
     QFETCH(QString, digits);
     WindowFixture f;
@@ -330,47 +330,49 @@ void TestMainWindow::refusedBeforeStart()
     QCOMPARE(f.window->testState(), core::TestState{});
     QCOMPARE(snapshot(f.window.get()), before);
     // No verdict, error count, draft verdict or answer echo appears.
-    QCOMPARE(f.label(2)->text(), QString());
-    QCOMPARE(f.label(4)->text(), QString());
-    QCOMPARE(f.label(17)->text(), QString());
-    QVERIFY(!f.label(19)->isVisibleTo(f.window.get()));
+    QCOMPARE(f.label(layout::Label::Verdict)->text(), QString());
+    QCOMPARE(f.label(layout::Label::ErrorCount)->text(), QString());
+    QCOMPARE(f.label(layout::Label::DraftVerdict)->text(), QString());
+    QVERIFY(!f.label(layout::Label::AnswerEcho)->isVisibleTo(f.window.get()));
 }
 
 void TestMainWindow::exitBeforeStartEndsAtOnce()
 {
     WindowFixture f;
-    f.press(3);
+    f.press(layout::Button::Exit);
     QCOMPARE(f.endRequests, 1);
     QCOMPARE(f.notices, QStringList{});
 }
 
 void TestMainWindow::refusalsWhileNotGraded_data()
 {
-    QTest::addColumn<int>("button");
-    QTest::newRow("Next") << 4;
-    QTest::newRow("Exit") << 3;
+    QTest::addColumn<layout::Button>("button");
+    QTest::newRow("Next") << layout::Button::Next;
+    QTest::newRow("Exit") << layout::Button::Exit;
 }
 
 void TestMainWindow::refusalsWhileNotGraded()
 {
-    QFETCH(int, button);
+    QFETCH(layout::Button, button);
     WindowFixture f;
     f.find<QTimer>("Timer1")->stop(); // so that the whole state stays as Start left it
     f.order = {17};
-    f.press(1);
+    f.press(layout::Button::Start);
     const core::TestState started = f.window->testState();
-    f.label(17)->setText(QStringLiteral("Верно")); // a draft verdict already on screen
+    f.label(layout::Label::DraftVerdict)
+        ->setText(QStringLiteral("Верно")); // a draft verdict already on screen
     f.cell(0, 1)->setText(QStringLiteral("0"));
     f.press(button);
 
     QCOMPARE(f.notices, QStringList{"Нажмите кнопку ПРОВЕРИТЬ    "});
     QCOMPARE(f.window->testState(), started);
     QCOMPARE(f.endRequests, 0);
-    QCOMPARE(f.label(6)->text(), QStringLiteral("1"));
+    QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QStringLiteral("1"));
     QCOMPARE(f.shownPictures(), QList<int>{17});
     QCOMPARE(f.cell(0, 1)->text(), QStringLiteral("0"));
     // Next empties the verdicts even when it then refuses; Exit leaves them.
-    QCOMPARE(f.label(17)->text().isEmpty(), button == 4);
+    QCOMPARE(f.label(layout::Label::DraftVerdict)->text().isEmpty(),
+             button == layout::Button::Next);
 }
 
 void TestMainWindow::cellsTakeAnyText_data()
@@ -425,7 +427,7 @@ void TestMainWindow::cellsAndPicturesHaveAccessibleNames()
     QCOMPARE(accessibleName(f.text(80)), QStringLiteral("заголовок столбца, черновик 5"));
     QCOMPARE(accessibleName(f.image(17)), QStringLiteral("(A∨B)∧¬C"));
     QCOMPARE(accessibleName(f.image(16)), QStringLiteral("(¬A∨¬B)∧(A∨B)"));
-    QCOMPARE(accessibleName(f.command(2)), QStringLiteral("Проверить"));
+    QCOMPARE(accessibleName(f.command(layout::Button::Check)), QStringLiteral("Проверить"));
 }
 
 void TestMainWindow::picturesStandUnderTheTaskLine()
@@ -471,9 +473,9 @@ void TestMainWindow::enterAndEscapePressNothing()
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     const QStringList before = snapshot(f.window.get());
     // Before Start every button but the reference ones would answer with a notice or an end.
-    QTest::keyClick(f.command(2), Qt::Key_Return);
-    QTest::keyClick(f.command(2), Qt::Key_Enter);
-    QTest::keyClick(f.command(2), Qt::Key_Escape);
+    QTest::keyClick(f.command(layout::Button::Check), Qt::Key_Return);
+    QTest::keyClick(f.command(layout::Button::Check), Qt::Key_Enter);
+    QTest::keyClick(f.command(layout::Button::Check), Qt::Key_Escape);
     f.cell(0, 1)->setFocus();
     QTest::keyClick(f.cell(0, 1), Qt::Key_Return);
     QTest::keyClick(f.cell(0, 1), Qt::Key_Escape);
@@ -529,32 +531,6 @@ void TestMainWindow::noticeBoxShowsTheRefusal()
     QCOMPARE(seen->buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     QCOMPARE(seen->parent, &window);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-}
-
-void TestMainWindow::defaultFontIsArialAtTheDesktopSize_data()
-{
-    QTest::addColumn<QFont>("desktop");
-    QFont points(QStringLiteral("DejaVu Sans"));
-    points.setPointSizeF(10.5);
-    QFont pixels(QStringLiteral("DejaVu Sans"));
-    pixels.setPixelSize(15);
-    QTest::newRow("desktop font in points") << points;
-    QTest::newRow("desktop font in pixels") << pixels;
-}
-
-// Dialogs such as the notice box take the application's default font.
-void TestMainWindow::defaultFontIsArialAtTheDesktopSize()
-{
-    QFETCH(QFont, desktop);
-    const QFont before = QApplication::font();
-    QApplication::setFont(desktop);
-    ui::useArialByDefault();
-    const QFont font = QApplication::font();
-    QApplication::setFont(before);
-
-    QCOMPARE(font.family(), ui::arial().family());
-    QCOMPARE(font.pointSizeF(), desktop.pointSizeF());
-    QCOMPARE(font.pixelSize(), desktop.pixelSize());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -61,16 +61,17 @@ void TestRandomPresses::checkWindow(const WindowFixture& f)
     QVERIFY(s.questionNo >= 0 && s.questionNo <= 30);
     QVERIFY(s.gradedCount == s.questionNo || s.gradedCount == s.questionNo - 1);
     QVERIFY(s.errorCount <= s.gradedCount);
-    QCOMPARE(f.label(6)->text(), s.questionNo ? QString::number(s.questionNo) : QString());
+    QCOMPARE(f.label(layout::Label::QuestionNumber)->text(),
+             s.questionNo ? QString::number(s.questionNo) : QString());
     if (s.gradedCount > 0)
-        QCOMPARE(f.label(4)->text(), QString::number(s.errorCount));
-    const bool gradeShown = !f.command(2)->isVisibleTo(f.window.get());
+        QCOMPARE(f.label(layout::Label::ErrorCount)->text(), QString::number(s.errorCount));
+    const bool gradeShown = !f.command(layout::Button::Check)->isVisibleTo(f.window.get());
     const QList<int> shown = f.shownPictures();
     if (gradeShown || !s.underWay())
         QCOMPARE(shown, QList<int>{});
     else
         QCOMPARE(shown, QList<int>{s.currentExpression()});
-    QCOMPARE(f.command(1)->isVisibleTo(f.window.get()), !s.underWay());
+    QCOMPARE(f.command(layout::Button::Start)->isVisibleTo(f.window.get()), !s.underWay());
     for (const QString& notice : f.notices)
         QVERIFY2(noticeTexts.contains(notice), qPrintable(notice));
 }
@@ -88,7 +89,7 @@ void TestRandomPresses::randomPressesKeepTheWindowSound()
             // Any button the pupil can reach: shown, by mouse or, for Next at question 30, by
             // the keyboard.
             const int number = int(random() % 8) + 1;
-            QPushButton* button = f->command(number);
+            QPushButton* button = f->command(layout::Button(number));
             if (button->isVisibleTo(f->window.get()))
                 QTest::mouseClick(button, Qt::LeftButton);
             ++presses;
@@ -133,8 +134,8 @@ void TestRandomPresses::tenHoursOfClock()
     for (int i = 600; i < 36000; ++i)
         tick();
     const std::size_t after = heapInUse();
-    QCOMPARE(f.label(11)->text(), QStringLiteral("600"));
-    QCOMPARE(f.label(13)->text(), QStringLiteral("0"));
+    QCOMPARE(f.label(layout::Label::Minutes)->text(), QStringLiteral("600"));
+    QCOMPARE(f.label(layout::Label::Seconds)->text(), QStringLiteral("0"));
     qInfo("heap in use after 10 minutes: %zu bytes, after 10 hours: %zu bytes", before, after);
     QVERIFY2(after <= before + 16 * 1024, "the heap grew with the clock");
 }

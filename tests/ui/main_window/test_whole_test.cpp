@@ -36,57 +36,59 @@ void TestWholeTest::thirtyQuestionsWithTwoWrong()
     WindowFixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-    f.press(1);
+    f.press(layout::Button::Start);
 
     std::set<QString> asked;
     for (int question = 1; question <= 30; ++question) {
-        QCOMPARE(f.label(6)->text(), QString::number(question));
+        QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QString::number(question));
         const QString formula = f.currentFormula();
         QVERIFY2(asked.insert(formula).second, qPrintable(formula));
         f.typeAnswer(question == 4 || question == 30 ? 3 : 0);
-        f.press(2);
-        QCOMPARE(f.label(2)->text(), question == 4 || question == 30 ? QStringLiteral("Ошибка")
-                                                                     : QStringLiteral("Правильно"));
+        f.press(layout::Button::Check);
+        QCOMPARE(f.label(layout::Label::Verdict)->text(), question == 4 || question == 30
+                                                              ? QStringLiteral("Ошибка")
+                                                              : QStringLiteral("Правильно"));
         if (question < 30)
-            f.press(4);
+            f.press(layout::Button::Next);
     }
     QCOMPARE(f.notices, QStringList{});
-    QCOMPARE(f.label(4)->text(), QStringLiteral("2"));
+    QCOMPARE(f.label(layout::Label::ErrorCount)->text(), QStringLiteral("2"));
 
     // At the last question Next has left the window and Check stands above the verdict line.
     const QRect client = f.window->rect();
-    QVERIFY(!client.intersects(f.command(4)->geometry()));
-    QCOMPARE(f.command(4)->pos(), QPoint(933, 666));
-    QCOMPARE(f.command(2)->pos(), QPoint(213, 420));
-    QCOMPARE(f.command(4)->size(), QSize(201, 33));
+    QVERIFY(!client.intersects(f.command(layout::Button::Next)->geometry()));
+    QCOMPARE(f.command(layout::Button::Next)->pos(), QPoint(933, 666));
+    QCOMPARE(f.command(layout::Button::Check)->pos(), QPoint(213, 420));
+    QCOMPARE(f.command(layout::Button::Next)->size(), QSize(201, 33));
 
     // Next can still be reached with Tab; pressing it there changes nothing at all.
-    f.command(4)->setFocus();
-    QCOMPARE(QApplication::focusWidget(), f.command(4));
-    const QString verdict = f.label(2)->text();
-    QTest::keyClick(f.command(4), Qt::Key_Space);
+    f.command(layout::Button::Next)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), f.command(layout::Button::Next));
+    const QString verdict = f.label(layout::Label::Verdict)->text();
+    QTest::keyClick(f.command(layout::Button::Next), Qt::Key_Space);
     QCOMPARE(f.window->testState().questionNo, 30);
-    QCOMPARE(f.label(6)->text(), QStringLiteral("30"));
-    QCOMPARE(f.label(2)->text(), verdict);
+    QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QStringLiteral("30"));
+    QCOMPARE(f.label(layout::Label::Verdict)->text(), verdict);
     QCOMPARE(f.notices, QStringList{});
 
-    f.press(3);
-    QCOMPARE(f.label(1)->text(), QStringLiteral("Ваша оценка: 5")); // p = 93.3
+    f.press(layout::Button::Exit);
+    QCOMPARE(f.label(layout::Label::Task)->text(), QStringLiteral("Ваша оценка: 5")); // p = 93.3
     QCOMPARE(f.endRequests, 0);
     QVERIFY(!f.find<QTimer>("Timer1")->isActive());
-    for (int n : {2, 4, 8})
-        QVERIFY(!f.command(n)->isVisibleTo(f.window.get()));
-    for (int n : {3, 5, 6, 7})
-        QVERIFY(f.command(n)->isVisibleTo(f.window.get()));
+    using enum layout::Button;
+    for (layout::Button gone : {Check, Next, CheckDraft})
+        QVERIFY(!f.command(gone)->isVisibleTo(f.window.get()));
+    for (layout::Button left : {Exit, Operations, Example, Precedence})
+        QVERIFY(f.command(left)->isVisibleTo(f.window.get()));
     for (int n = 1; n <= 80; ++n)
         QVERIFY(!f.text(n)->isVisibleTo(f.window.get()));
     QCOMPARE(f.shownPictures(), QList<int>{});
-    QCOMPARE(f.label(1)->pos(), QPoint(66, 200));
-    QCOMPARE(f.label(6)->text(), QStringLiteral("30"));
-    QCOMPARE(f.label(4)->text(), QStringLiteral("2"));
-    QCOMPARE(f.label(7)->text(), QString());
+    QCOMPARE(f.label(layout::Label::Task)->pos(), QPoint(66, 200));
+    QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QStringLiteral("30"));
+    QCOMPARE(f.label(layout::Label::ErrorCount)->text(), QStringLiteral("2"));
+    QCOMPARE(f.label(layout::Label::CorrectionsNote)->text(), QString());
 
-    f.press(3);
+    f.press(layout::Button::Exit);
     QCOMPARE(f.endRequests, 1);
 }
 
@@ -106,17 +108,17 @@ void TestWholeTest::gradeFromFewQuestions()
     QFETCH(QList<bool>, wrong);
     QFETCH(QString, grade);
     WindowFixture f;
-    f.press(1);
+    f.press(layout::Button::Start);
     for (qsizetype q = 0; q < wrong.size(); ++q) {
         if (q > 0)
-            f.press(4);
+            f.press(layout::Button::Next);
         f.typeAnswer(wrong[q] ? 1 : 0);
-        f.press(2);
+        f.press(layout::Button::Check);
     }
-    f.press(3);
-    QCOMPARE(f.label(1)->text(), grade);
+    f.press(layout::Button::Exit);
+    QCOMPARE(f.label(layout::Label::Task)->text(), grade);
     QCOMPARE(f.endRequests, 0);
-    f.press(3);
+    f.press(layout::Button::Exit);
     QCOMPARE(f.endRequests, 1);
     QCOMPARE(f.notices, QStringList{});
 }
@@ -124,12 +126,12 @@ void TestWholeTest::gradeFromFewQuestions()
 void TestWholeTest::exitAfterTheFirstQuestionEndsWithoutGrade()
 {
     WindowFixture f;
-    f.press(1);
+    f.press(layout::Button::Start);
     f.typeAnswer();
-    f.press(2);
-    f.press(3);
+    f.press(layout::Button::Check);
+    f.press(layout::Button::Exit);
     QCOMPARE(f.endRequests, 1);
-    QCOMPARE(f.label(1)->text(),
+    QCOMPARE(f.label(layout::Label::Task)->text(),
              QStringLiteral("Составьте таблицу истинности логического выражения"));
 }
 
@@ -137,80 +139,80 @@ void TestWholeTest::checkShowsVerdictEchoAndCount()
 {
     WindowFixture f;
     f.order = {17};
-    f.press(1);
-    QVERIFY(!f.label(19)->isVisibleTo(f.window.get()));
-    QCOMPARE(f.label(4)->text(), QString());
+    f.press(layout::Button::Start);
+    QVERIFY(!f.label(layout::Label::AnswerEcho)->isVisibleTo(f.window.get()));
+    QCOMPARE(f.label(layout::Label::ErrorCount)->text(), QString());
     f.typeAnswer();
-    f.press(2);
-    QCOMPARE(f.label(2)->text(), QStringLiteral("Правильно"));
-    QVERIFY(f.label(19)->isVisibleTo(f.window.get()));
-    QCOMPARE(f.label(19)->text(), QStringLiteral("Был дан ответ: 00101010"));
-    QCOMPARE(f.label(4)->text(), QStringLiteral("0"));
+    f.press(layout::Button::Check);
+    QCOMPARE(f.label(layout::Label::Verdict)->text(), QStringLiteral("Правильно"));
+    QVERIFY(f.label(layout::Label::AnswerEcho)->isVisibleTo(f.window.get()));
+    QCOMPARE(f.label(layout::Label::AnswerEcho)->text(), QStringLiteral("Был дан ответ: 00101010"));
+    QCOMPARE(f.label(layout::Label::ErrorCount)->text(), QStringLiteral("0"));
 }
 
 void TestWholeTest::draftCellsAloneAreNoAnswer()
 {
     WindowFixture f;
-    f.press(1);
+    f.press(layout::Button::Start);
     for (int column = 3; column <= 7; ++column)
         f.typeColumn(column, "10101010");
     f.text(1)->setText("1");
     f.text(76)->setText("¬B");
-    f.press(2);
+    f.press(layout::Button::Check);
     QCOMPARE(f.notices, QStringList{"Введите ответ    "});
-    f.press(4);
+    f.press(layout::Button::Next);
     QCOMPARE(f.notices.last(), QStringLiteral("Нажмите кнопку ПРОВЕРИТЬ    "));
-    QCOMPARE(f.label(6)->text(), QStringLiteral("1"));
+    QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QStringLiteral("1"));
 }
 
 void TestWholeTest::checkGradesOnce()
 {
     WindowFixture f;
     f.order = {1};
-    f.press(1);
+    f.press(layout::Button::Start);
     f.typeAnswer(2);
-    f.press(2);
-    QCOMPARE(f.label(2)->text(), QStringLiteral("Ошибка"));
-    QCOMPARE(f.label(19)->text(), QStringLiteral("Был дан ответ: 0110"));
+    f.press(layout::Button::Check);
+    QCOMPARE(f.label(layout::Label::Verdict)->text(), QStringLiteral("Ошибка"));
+    QCOMPARE(f.label(layout::Label::AnswerEcho)->text(), QStringLiteral("Был дан ответ: 0110"));
 
     f.typeAnswer(); // corrected after the check: too late
-    f.press(2);
-    QCOMPARE(f.label(2)->text(), QStringLiteral("Ошибка"));
-    QCOMPARE(f.label(19)->text(), QStringLiteral("Был дан ответ: 0110"));
-    QCOMPARE(f.label(4)->text(), QStringLiteral("1"));
+    f.press(layout::Button::Check);
+    QCOMPARE(f.label(layout::Label::Verdict)->text(), QStringLiteral("Ошибка"));
+    QCOMPARE(f.label(layout::Label::AnswerEcho)->text(), QStringLiteral("Был дан ответ: 0110"));
+    QCOMPARE(f.label(layout::Label::ErrorCount)->text(), QStringLiteral("1"));
 
     for (int column : {0, 1, 2, 8}) // every graded cell emptied after the check
         for (int row = 1; row <= 8; ++row)
             f.cell(column, row)->clear();
-    f.press(2);
+    f.press(layout::Button::Check);
     QCOMPARE(f.notices, QStringList{"Введите ответ    "});
-    QCOMPARE(f.label(4)->text(), QStringLiteral("1"));
-    QCOMPARE(f.label(2)->text(), QStringLiteral("Ошибка"));
+    QCOMPARE(f.label(layout::Label::ErrorCount)->text(), QStringLiteral("1"));
+    QCOMPARE(f.label(layout::Label::Verdict)->text(), QStringLiteral("Ошибка"));
 }
 
 void TestWholeTest::nextClearsTheQuestion()
 {
     WindowFixture f;
     f.order = {17, 1};
-    f.press(1);
+    f.press(layout::Button::Start);
     f.text(1)->setText(QStringLiteral("X"));
     f.typeAnswer();
     f.typeColumn(3, "00111111");
     f.text(80)->setText(QStringLiteral("A∨B"));
-    f.press(2);
-    f.label(17)->setText(QStringLiteral("Верно"));
-    f.press(4);
+    f.press(layout::Button::Check);
+    f.label(layout::Label::DraftVerdict)->setText(QStringLiteral("Верно"));
+    f.press(layout::Button::Next);
 
-    QCOMPARE(f.label(6)->text(), QStringLiteral("2"));
+    QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QStringLiteral("2"));
     QCOMPARE(f.shownPictures(), QList<int>{1});
     QCOMPARE(f.text(1)->text(), QStringLiteral("X"));
     QCOMPARE(f.text(2)->text(), QStringLiteral("B"));
     for (int n = 3; n <= 80; ++n)
         QCOMPARE(f.text(n)->text(), QString());
-    QCOMPARE(f.label(2)->text(), QString());
-    QCOMPARE(f.label(17)->text(), QString());
-    QVERIFY(!f.label(19)->isVisibleTo(f.window.get()));
-    QCOMPARE(f.label(4)->text(), QStringLiteral("0"));
+    QCOMPARE(f.label(layout::Label::Verdict)->text(), QString());
+    QCOMPARE(f.label(layout::Label::DraftVerdict)->text(), QString());
+    QVERIFY(!f.label(layout::Label::AnswerEcho)->isVisibleTo(f.window.get()));
+    QCOMPARE(f.label(layout::Label::ErrorCount)->text(), QStringLiteral("0"));
 }
 
 namespace
@@ -247,15 +249,15 @@ void TestWholeTest::nextRepaintsTheTableInOneFrame()
     WindowFixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-    f.press(1);
+    f.press(layout::Button::Start);
     f.typeAnswer();
     for (int n = 3; n <= 80; ++n)
         f.text(n)->setText(QStringLiteral("1"));
-    f.press(2);
+    f.press(layout::Button::Check);
     QTest::qWait(50); // every earlier paint is done
 
     FrameWatch watch(f.window.get());
-    f.press(4);
+    f.press(layout::Button::Next);
     QCOMPARE(watch.paintedInFrame.size(), 0); // nothing painted while Next runs
     QTRY_VERIFY(watch.paintedInFrame.contains(f.text(80)));
     QTest::qWait(50);

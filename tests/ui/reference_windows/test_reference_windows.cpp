@@ -11,7 +11,7 @@ namespace
 {
 
 struct Designed {
-    int button;
+    layout::Button button;
     QString name;
     QString caption;
     QRect geometry;
@@ -19,9 +19,21 @@ struct Designed {
 };
 
 const QList<Designed> designed{
-    {5, "Form2", "Основные логические операции", {96, 407, 813, 326}, true},
-    {6, "Form3", "Таблица истинности логического выражения А * (- В)", {221, 311, 582, 258}, false},
-    {7, "Form4", "Порядок выполнения логических операций", {76, 470, 501, 75}, false},
+    {layout::Button::Operations,
+     "Form2",
+     "Основные логические операции",
+     {96, 407, 813, 326},
+     true},
+    {layout::Button::Example,
+     "Form3",
+     "Таблица истинности логического выражения А * (- В)",
+     {221, 311, 582, 258},
+     false},
+    {layout::Button::Precedence,
+     "Form4",
+     "Порядок выполнения логических операций",
+     {76, 470, 501, 75},
+     false},
 };
 
 QList<QWidget*> topLevelsNamed(const QString& name)
@@ -128,12 +140,12 @@ void TestReferenceWindows::oneOfEachInFront()
 void TestReferenceWindows::closedWindowComesBackAtItsPlace()
 {
     WindowFixture f;
-    f.press(5);
+    f.press(layout::Button::Operations);
     QPointer<QWidget> first = topLevelsNamed("Form2")[0];
     first->setGeometry(10, 20, 300, 200);
     QVERIFY(first->close());
     QTRY_VERIFY(first.isNull()); // the close box destroys it
-    f.press(5);
+    f.press(layout::Button::Operations);
     QCOMPARE(topLevelsNamed("Form2")[0]->geometry(), QRect(96, 407, 813, 326));
 }
 
@@ -141,34 +153,35 @@ void TestReferenceWindows::mainWindowWorksWhileAllAreOpen()
 {
     WindowFixture f;
     f.order = {17};
-    for (int button : {5, 6, 7})
-        f.press(button);
+    for (const Designed& d : designed)
+        f.press(d.button);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    const QString second = f.label(13)->text();
-    QTRY_VERIFY_WITH_TIMEOUT(f.label(13)->text() != second, 30000); // the clock goes on
-    f.press(1);
+    const QString second = f.label(layout::Label::Seconds)->text();
+    QTRY_VERIFY_WITH_TIMEOUT(f.label(layout::Label::Seconds)->text() != second,
+                             30000); // the clock goes on
+    f.press(layout::Button::Start);
     f.typeAnswer();
-    f.press(2);
-    QCOMPARE(f.label(2)->text(), QStringLiteral("Правильно"));
-    f.press(4);
+    f.press(layout::Button::Check);
+    QCOMPARE(f.label(layout::Label::Verdict)->text(), QStringLiteral("Правильно"));
+    f.press(layout::Button::Next);
     f.typeAnswer();
-    f.press(2);
-    f.press(3);
-    QVERIFY(f.label(1)->text().startsWith(QStringLiteral("Ваша оценка")));
+    f.press(layout::Button::Check);
+    f.press(layout::Button::Exit);
+    QVERIFY(f.label(layout::Label::Task)->text().startsWith(QStringLiteral("Ваша оценка")));
     // On the grade screen the reference buttons still work, and the windows are still there.
     for (const Designed& d : designed)
         QCOMPARE(topLevelsNamed(d.name).size(), 1);
     QVERIFY(topLevelsNamed("Form3")[0]->close());
     QTRY_COMPARE(topLevelsNamed("Form3").size(), 0);
-    f.press(6);
+    f.press(layout::Button::Example);
     QCOMPARE(topLevelsNamed("Form3").size(), 1);
 }
 
 void TestReferenceWindows::endingTheProgramClosesThem()
 {
     auto f = std::make_unique<WindowFixture>();
-    for (int button : {5, 6, 7})
-        f->press(button);
+    for (const Designed& d : designed)
+        f->press(d.button);
     f->window.reset();
     for (const Designed& d : designed)
         QCOMPARE(topLevelsNamed(d.name).size(), 0);
@@ -178,8 +191,8 @@ void TestReferenceWindows::contentsAreDrawn()
 {
     // A pixel of each drawing, and a pixel of the dialog background where a drawing ends.
     WindowFixture f;
-    for (int button : {5, 6, 7})
-        f.press(button);
+    for (const Designed& d : designed)
+        f.press(d.button);
     const auto pixel = [](const QString& name, int x, int y) {
         return topLevelsNamed(name)[0]->grab().toImage().pixelColor(x, y);
     };

@@ -32,14 +32,18 @@ QStringList outcome(const WindowFixture& f)
                 .arg(s.gradedCount)
                 .arg(s.errorCount)
                 .arg(s.exitPresses);
-    for (int label : {1, 2, 4, 6, 17, 19})
+    using enum layout::Label;
+    for (layout::Label label :
+         {Task, Verdict, ErrorCount, QuestionNumber, DraftVerdict, AnswerEcho})
         seen << QStringLiteral("Label%1 %2 %3")
-                    .arg(label)
+                    .arg(int(label))
                     .arg(f.label(label)->isVisible())
                     .arg(f.label(label)->text());
-    for (int button : {2, 4})
-        seen << QStringLiteral("Command%1 %2").arg(button).arg(f.command(button)->isVisible());
-    seen << QStringLiteral("%1 %2").arg(f.command(4)->x()).arg(f.command(2)->x());
+    for (layout::Button button : {layout::Button::Check, layout::Button::Next})
+        seen << QStringLiteral("Command%1 %2").arg(int(button)).arg(f.command(button)->isVisible());
+    seen << QStringLiteral("%1 %2")
+                .arg(f.command(layout::Button::Next)->x())
+                .arg(f.command(layout::Button::Check)->x());
     return seen;
 }
 
@@ -50,19 +54,19 @@ void take(const WindowFixture& f, const QList<Step>& steps, bool byKey)
     for (Step step : steps) {
         switch (step) {
         case Step::Start:
-            f.press(1);
+            f.press(layout::Button::Start);
             break;
         case Step::Answer:
             f.typeAnswer(++question % 2); // every other answer wrong
             break;
         case Step::Check:
-            byKey ? pressKey(functionKey(8)) : f.press(2);
+            byKey ? pressKey(functionKey(8)) : f.press(layout::Button::Check);
             break;
         case Step::Next:
-            byKey ? pressKey(functionKey(9)) : f.press(4);
+            byKey ? pressKey(functionKey(9)) : f.press(layout::Button::Next);
             break;
         case Step::Exit:
-            f.press(3);
+            f.press(layout::Button::Exit);
             break;
         }
     }

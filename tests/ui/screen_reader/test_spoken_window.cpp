@@ -48,10 +48,11 @@ QString accessibleName(QWidget* widget)
 
 // The reference window opened by a button, and the texts it gives a screen reader as static
 // text, in Tab order from the first.
-QWidget* openReference(const WindowFixture& f, int button)
+QWidget* openReference(const WindowFixture& f, layout::Button button)
 {
     f.press(button);
-    return f.window->referenceWindows().window(ui::Reference(button - 5));
+    return f.window->referenceWindows().window(
+        ui::Reference(int(button) - int(layout::Button::Operations)));
 }
 
 QStringList linesOf(QWidget* reference)
@@ -84,20 +85,21 @@ class TestSpokenWindow : public QObject
         Listener listener(f.window.get());
         QStringList& heard = listener.heard;
         f.order = {17, 1};
-        f.press(8);
+        f.press(layout::Button::CheckDraft);
         QCOMPARE(heard, QStringList{});
-        f.press(1);
+        f.press(layout::Button::Start);
         QCOMPARE(heard, QStringList{"Вопрос 1. Формула, в скобках, а или бэ, и не цэ. Три "
                                     "аргумента, а, бэ, цэ."});
         f.typeAnswer();
-        f.press(2);
-        f.press(8);
-        f.press(8);
-        f.press(2); // already graded: nothing changes, and the verdict that stands is said
-        f.press(4);
+        f.press(layout::Button::Check);
+        f.press(layout::Button::CheckDraft);
+        f.press(layout::Button::CheckDraft);
+        f.press(layout::Button::Check); // already graded: nothing changes, and the verdict that
+                                        // stands is said
+        f.press(layout::Button::Next);
         f.typeAnswer(3);
-        f.press(2);
-        f.press(3);
+        f.press(layout::Button::Check);
+        f.press(layout::Button::Exit);
         QCOMPARE(heard.mid(1),
                  (QStringList{
                      "Правильно. Был дан ответ, 0 0 1 0 1 0 1 0. Ошибок 0.",
@@ -128,7 +130,7 @@ class TestSpokenWindow : public QObject
         };
         say(Qt::Key_F2);
         QCOMPARE(heard, QStringList{QString::fromUtf8(core::howToStart)});
-        f.press(1);
+        f.press(layout::Button::Start);
         f.cell(2, 5)->setFocus();
         say(Qt::Key_F2);
         const QString question = "Вопрос 1. Формула, в скобках, а или бэ, и не цэ. Три "
@@ -137,11 +139,11 @@ class TestSpokenWindow : public QObject
         const std::string time = say(Qt::Key_F3);
         QCOMPARE(heard.last(), QString::fromStdString(time));
         f.typeAnswer();
-        f.press(2);
-        f.press(4);
+        f.press(layout::Button::Check);
+        f.press(layout::Button::Next);
         f.typeAnswer(1);
-        f.press(2);
-        f.press(3);
+        f.press(layout::Button::Check);
+        f.press(layout::Button::Exit);
         say(Qt::Key_F2);
         QCOMPARE(heard.last(), "Ваша оценка, 3");
     }
@@ -158,10 +160,10 @@ class TestSpokenWindow : public QObject
         QTRY_COMPARE(heard.size(), 1);
         QVERIFY(heard[0].startsWith("Тест ещё не начат. Чтобы начать, нажмите Shift Tab четыре "
                                     "раза, до кнопки Начать тест"));
-        QCOMPARE(f.window->focusWidget(), f.command(2));
+        QCOMPARE(f.window->focusWidget(), f.command(layout::Button::Check));
         for (int step = 0; step < 4; ++step) // as the words say
             QTest::keyClick(f.window->focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(f.window->focusWidget(), f.command(1));
+        QCOMPARE(f.window->focusWidget(), f.command(layout::Button::Start));
     }
 
     // The voice is unseen: it paints nothing, takes no focus and no click.
@@ -169,7 +171,7 @@ class TestSpokenWindow : public QObject
     {
         WindowFixture f;
         f.window->show();
-        f.press(1);
+        f.press(layout::Button::Start);
         auto* voice = f.window->findChild<ui::Announcer*>();
         QVERIFY(voice->isVisible());
         const QImage speaking = f.window->grab().toImage();
@@ -188,7 +190,7 @@ class TestSpokenWindow : public QObject
         QCOMPARE(accessibleName(f.cell(3, 2)), "черновик 1, ¬B, строка 2");
         QCOMPARE(accessibleName(f.cell(3, 8)), "черновик 1, ¬B, строка 8");
         QCOMPARE(accessibleName(f.cell(4, 1)), "черновик 2, строка 1");
-        f.press(1); // the headers are emptied with the table
+        f.press(layout::Button::Start); // the headers are emptied with the table
         QCOMPARE(accessibleName(f.cell(3, 2)), "черновик 1, строка 2");
     }
 
@@ -198,7 +200,7 @@ class TestSpokenWindow : public QObject
     {
         WindowFixture f;
         f.order = {17, 1};
-        f.press(1);
+        f.press(layout::Button::Start);
         QTest::keyClicks(f.cell(0, 5), "1");
         QTest::keyClicks(f.cell(2, 5), "0 ");
         QCOMPARE(accessibleName(f.cell(8, 5)), "результат, строка 5, а 1, бэ пусто, цэ 0 пробел");
@@ -206,8 +208,8 @@ class TestSpokenWindow : public QObject
         f.typeAnswer();
         QCOMPARE(accessibleName(f.cell(8, 5)), "результат, строка 5, а 1, бэ 0, цэ 0");
         QCOMPARE(accessibleName(f.cell(8, 8)), "результат, строка 8, а 1, бэ 1, цэ 1");
-        f.press(2);
-        f.press(4);
+        f.press(layout::Button::Check);
+        f.press(layout::Button::Next);
         QCOMPARE(accessibleName(f.cell(8, 5)), "результат, строка 5, а пусто, бэ пусто, цэ пусто");
     }
 
@@ -216,7 +218,7 @@ class TestSpokenWindow : public QObject
     void precedenceReadsAsDrawn()
     {
         WindowFixture f;
-        QCOMPARE(linesOf(openReference(f, 7)),
+        QCOMPARE(linesOf(openReference(f, layout::Button::Precedence)),
                  (QStringList{"Логические операции имеют следующий приоритет",
                               "действия в скобках, инверсия, конъюнкция",
                               "дизъюнкция, импликация, эквиваленция"}));
@@ -226,7 +228,7 @@ class TestSpokenWindow : public QObject
     void exampleReadsColumnByColumn()
     {
         WindowFixture f;
-        QCOMPARE(linesOf(openReference(f, 6)),
+        QCOMPARE(linesOf(openReference(f, layout::Button::Example)),
                  (QStringList{"Аргументы", "Черновик для действий, не проверяется",
                               "аргумент а, 0, 0, 1, 1", "аргумент бэ, 0, 1, 0, 1",
                               "аргумент цэ, пусто", "черновик 1, заголовок не бэ, 1, 0, 1, 0",
@@ -240,7 +242,7 @@ class TestSpokenWindow : public QObject
     void operationsReadRowByRow()
     {
         WindowFixture f;
-        const QStringList lines = linesOf(openReference(f, 5));
+        const QStringList lines = linesOf(openReference(f, layout::Button::Operations));
         QCOMPARE(lines.value(0), "Основные логические операции");
         QStringList table{"не, инверсия. Логическое отрицание. Обозначения, not, не.",
                           "Таблица истинности", "а 0, не а 1.", "а 1, не а 0."};
@@ -279,13 +281,14 @@ class TestSpokenWindow : public QObject
     // opens, so that a screen reader reads it at once and Tab goes on from there.
     void linesAreUnseenAndTakeTheFocus_data()
     {
-        QTest::addColumn<int>("button");
-        for (int button : {5, 6, 7})
-            QTest::addRow("Command%d", button) << button;
+        QTest::addColumn<layout::Button>("button");
+        using enum layout::Button;
+        for (layout::Button button : {Operations, Example, Precedence})
+            QTest::addRow("Command%d", int(button)) << button;
     }
     void linesAreUnseenAndTakeTheFocus()
     {
-        QFETCH(int, button);
+        QFETCH(layout::Button, button);
         WindowFixture f;
         QWidget* reference = openReference(f, button);
         QVERIFY(QTest::qWaitForWindowActive(reference));

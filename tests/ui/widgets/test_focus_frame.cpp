@@ -93,10 +93,10 @@ void TestFocusFrame::focusShowsFromTheOpening()
     WindowFixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-    QWidget* check = f.command(2);
+    QWidget* check = f.command(layout::Button::Check);
     QCOMPARE(QApplication::focusWidget(), check);
     const QImage opening = windowImage(f); // no key pressed yet
-    f.command(3)->setFocus(Qt::MouseFocusReason);
+    f.command(layout::Button::Exit)->setFocus(Qt::MouseFocusReason);
     checkFrame(opening, windowImage(f), check->geometry());
 }
 
@@ -121,7 +121,8 @@ void TestFocusFrame::frameStandsOut()
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     QWidget* control = f.find(name);
     // The focus elsewhere, on a control far from this one, and then on it.
-    f.command(name == QStringLiteral("Command6") ? 4 : 6)->setFocus(Qt::MouseFocusReason);
+    f.command(name == QStringLiteral("Command6") ? layout::Button::Next : layout::Button::Example)
+        ->setFocus(Qt::MouseFocusReason);
     const QImage unfocused = windowImage(f);
     control->setFocus(Qt::MouseFocusReason);
     checkFrame(windowImage(f), unfocused, control->geometry());

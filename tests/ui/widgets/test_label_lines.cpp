@@ -28,15 +28,15 @@ void reach(const WindowFixture& f, Stage stage)
 {
     if (stage == Stage::BeforeStart)
         return;
-    f.press(1);
+    f.press(layout::Button::Start);
     f.typeAnswer();
-    f.press(8); // the draft columns are empty: its verdict shows too
-    f.press(2);
+    f.press(layout::Button::CheckDraft); // the draft columns are empty: its verdict shows too
+    f.press(layout::Button::Check);
     if (stage == Stage::GradeShown) {
-        f.press(4);
+        f.press(layout::Button::Next);
         f.typeAnswer(1);
-        f.press(2);
-        f.press(3);
+        f.press(layout::Button::Check);
+        f.press(layout::Button::Exit);
     }
 }
 

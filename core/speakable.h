@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The truth-tables authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The texts that the windows show, as a screen reader should get them; core/spoken.h words what
+// the program says beyond them.
+namespace core
+{
+
+// A text shown on screen as a voice should get it: brackets, colons, dashes and exclamation
+// marks become commas and periods, words in capitals (which a voice spells letter by letter)
+// and the signs of the operations become words in lower case.
+[[nodiscard]] std::string speakable(std::string_view shown);
+
+} // namespace core
