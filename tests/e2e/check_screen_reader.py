@@ -33,8 +33,9 @@ PATIENCE = 30  # seconds to wait for one utterance; a slow machine waits longer,
 FORMULA_WORDS = r"(?:(?:не|и|или|из|следует|равносильно|в скобках|а|бэ|цэ),? ?)+"
 # Orca names a control's role with the accessibility library's name for it, which its versions
 # change (a push button is a "push button" to at-spi 2.46, a "button" to 2.56): asked of it here.
-BUTTON, TEXT, LABEL, NOTIFICATION = (Atspi.role_get_name(role) for role in (
-    Atspi.Role.PUSH_BUTTON, Atspi.Role.TEXT, Atspi.Role.LABEL, Atspi.Role.NOTIFICATION))
+# A label's role word is said by Orca 43 only: the lines of a window are heard by their text.
+BUTTON, TEXT, NOTIFICATION = (Atspi.role_get_name(role) for role in (
+    Atspi.Role.PUSH_BUTTON, Atspi.Role.TEXT, Atspi.Role.NOTIFICATION))
 QUESTION = (NOTIFICATION + r" Вопрос {}\. Формула, (" + FORMULA_WORDS + r")\. (Два|Три) "
             r"аргумента")
 MOST_KEYS = 75  # for a question of three arguments, from hearing it to hearing its verdict
@@ -384,10 +385,10 @@ def run(program, home, whole_test):
 
         check(move_to(speech, rf"^Порядок действий {BUTTON}", "shift+Tab"),
               "Shift+Tab reaches the precedence button")
-        press_and_hear(speech, rf"^Логические операции имеют следующий приоритет {LABEL}",
+        press_and_hear(speech, r"^Логические операции имеют следующий приоритет\b",
                        "the precedence window reads its first line as it opens")
         key("Tab")
-        check(speech.wait_for(rf"^действия в скобках, инверсия, конъюнкция {LABEL}") is not None,
+        check(speech.wait_for(r"^действия в скобках, инверсия, конъюнкция\b") is not None,
               "Tab reads the precedence window's next line")
         key("alt+F4")
         check(speech.wait_for(rf"^Порядок действий {BUTTON}") is not None,
