@@ -14,7 +14,6 @@
 #include <QImage>
 
 #include <algorithm>
-#include <functional>
 
 namespace
 {
