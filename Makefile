@@ -5,7 +5,7 @@
 # prints the figures (`make bench FONTS=large` with a usual desktop's fonts installed). Each
 # installs the Debian packages it needs first. `make dist` makes the release tarball of the
 # committed tree and its SHA-256 sum in build/dist. `make check` is the everyday loop: the core
-# and window tests alone, in about a minute, installing nothing.
+# and window tests alone, in a minute or two, installing nothing.
 .PHONY: run test check bench dist
 
 run:
