@@ -124,9 +124,9 @@ class TestAccessibilityEvents : public QObject
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         Bridge bridge;
-        f.press(1);
+        f.press(layout::Button::Start);
         f.typeAnswer();
-        f.press(2);
+        f.press(layout::Button::Check);
         for (int n = 1; n <= 80; ++n) // and every draft and header too
             if (f.text(n)->text().isEmpty())
                 f.text(n)->setText(QStringLiteral("1"));
@@ -135,7 +135,7 @@ class TestAccessibilityEvents : public QObject
             namesBefore[f.text(n)->objectName()] = accessibleName(f.text(n));
 
         Bridge::events().clear();
-        f.press(4);
+        f.press(layout::Button::Next);
         QCOMPARE(f.cell(8, 8)->text(), QString()); // the table was emptied
 
         QStringList renamed, expectedRenamed;
@@ -176,10 +176,10 @@ class TestAccessibilityEvents : public QObject
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         Bridge bridge;
-        f.press(1);
+        f.press(layout::Button::Start);
         f.typeAnswer();
-        f.press(2);
-        f.press(4);
+        f.press(layout::Button::Check);
+        f.press(layout::Button::Next);
         QVERIFY(Bridge::listening());
         Bridge::events().clear();
         f.cell(0, 3)->setFocus();
