@@ -4,8 +4,9 @@
 # The whole set-up: `make run` starts the program, `make test` runs every test, `make bench`
 # prints the figures (`make bench FONTS=large` with a usual desktop's fonts installed). Each
 # installs the Debian packages it needs first. `make dist` makes the release tarball of the
-# committed tree and its SHA-256 sum in build/dist.
-.PHONY: run test bench dist
+# committed tree and its SHA-256 sum in build/dist. `make check` is the everyday loop: the core
+# and window tests alone, in a minute or two, installing nothing.
+.PHONY: run test check bench dist
 
 run:
 	scripts/build-release
@@ -13,6 +14,9 @@ run:
 
 test:
 	scripts/test
+
+check:
+	scripts/check
 
 bench:
 	scripts/bench

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "grade_rows.h"
 #include "scripted_source.h"
 #include "test_flow.h"
 #include "test_states.h"
@@ -215,22 +216,7 @@ void TestTestFlow::exit()
 
 void TestTestFlow::grade_data()
 {
-    QTest::addColumn<int>("questions");
-    QTest::addColumn<int>("errors");
-    QTest::addColumn<QString>("caption");
-
-    QTest::newRow("2 with 1 error, p = 50") << 2 << 1 << "Ваша оценка: 3";
-    QTest::newRow("3 with 1 error, p = 66.7") << 3 << 1 << "Ваша оценка: 4";
-    QTest::newRow("6 with 1 error, p = 83.3") << 6 << 1 << "Ваша оценка: 5";
-    QTest::newRow("7 with 4 errors, p = 42.9") << 7 << 4 << "Ваша оценка: 2";
-    QTest::newRow("30 with none") << 30 << 0 << "Ваша оценка: 5";
-    QTest::newRow("30 with 5, p = 83.3") << 30 << 5 << "Ваша оценка: 5";
-    QTest::newRow("30 with 6, p = 80") << 30 << 6 << "Ваша оценка: 4";
-    QTest::newRow("30 with 10, p = 66.7") << 30 << 10 << "Ваша оценка: 4";
-    QTest::newRow("30 with 11, p = 63.3") << 30 << 11 << "Ваша оценка: 3";
-    QTest::newRow("30 with 15, p = 50") << 30 << 15 << "Ваша оценка: 3";
-    QTest::newRow("30 with 16, p = 46.7") << 30 << 16 << "Ваша оценка: 2";
-    QTest::newRow("2 with 2, p = 0") << 2 << 2 << "Ваша оценка: 2";
+    addGradeRows();
 }
 
 void TestTestFlow::grade()

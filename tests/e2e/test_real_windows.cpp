@@ -3,6 +3,8 @@
 
 // The built program on a real X server with a window manager, started as a user starts it and
 // watched from outside with the standard X11 tools.
+#include "designed_places.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -28,10 +30,10 @@ const QString precedenceCaption = QStringLiteral("Порядок выполне�
 const QString noticeCaption = QStringLiteral("Внимание!");
 
 // The designed client areas on the screen, in pixels at a scale of 1.
-const QRect mainPlace(187, 55, 622, 546);
-const QRect operationsPlace(96, 407, 813, 326);
-const QRect examplePlace(221, 311, 582, 258);
-const QRect precedencePlace(76, 470, 501, 75);
+const QRect mainPlace = designed::mainWindow.pixels();
+const QRect operationsPlace = designed::openedPixels(designed::referenceWindows[0]);
+const QRect examplePlace = designed::openedPixels(designed::referenceWindows[1]);
+const QRect precedencePlace = designed::openedPixels(designed::referenceWindows[2]);
 
 QString tool(const QString& program, const QStringList& arguments)
 {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "grade_rows.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -94,29 +95,25 @@ void TestWholeTest::thirtyQuestionsWithTwoWrong()
 
 void TestWholeTest::gradeFromFewQuestions_data()
 {
-    QTest::addColumn<QList<bool>>("wrong"); // one entry per question
-    QTest::addColumn<QString>("grade");
-    QTest::newRow("2 with 1 error") << QList<bool>{true, false} << "Ваша оценка: 3";
-    QTest::newRow("3 with 1 error") << QList<bool>{false, true, false} << "Ваша оценка: 4";
-    QTest::newRow("7 with 4 errors")
-        << QList<bool>{true, false, true, false, true, false, true} << "Ваша оценка: 2";
-    QTest::newRow("2 right") << QList<bool>{false, false} << "Ваша оценка: 5";
+    addGradeRows(7);
 }
 
+// The wrong answers spread evenly over the test, the first of them wrong.
 void TestWholeTest::gradeFromFewQuestions()
 {
-    QFETCH(QList<bool>, wrong);
-    QFETCH(QString, grade);
+    QFETCH(int, questions);
+    QFETCH(int, errors);
+    QFETCH(QString, caption);
     WindowFixture f;
     f.press(layout::Button::Start);
-    for (qsizetype q = 0; q < wrong.size(); ++q) {
+    for (int q = 0; q < questions; ++q) {
         if (q > 0)
             f.press(layout::Button::Next);
-        f.typeAnswer(wrong[q] ? 1 : 0);
+        f.typeAnswer((q * errors) % questions < errors ? 1 : 0);
         f.press(layout::Button::Check);
     }
     f.press(layout::Button::Exit);
-    QCOMPARE(f.label(layout::Label::Task)->text(), grade);
+    QCOMPARE(f.label(layout::Label::Task)->text(), caption);
     QCOMPARE(f.endRequests, 0);
     f.press(layout::Button::Exit);
     QCOMPARE(f.endRequests, 1);

@@ -1,0 +1,230 @@
+// SPDX-FileCopyrightText: 2026 The truth-tables authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the window tells a screen reader, as the accessibility bridge receives it: the events
+// are caught where Qt hands them to the bridge, so that these tests need no accessibility bus.
+
+#include "screen_reader/announcer.h"
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+namespace
+{
+
+// One event as the bridge receives it, with what the object gave a screen reader then.
+struct Event {
+    QString object;
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString name;
+};
+
+// Takes the place of the bridge while it lives, with a screen reader as good as listening.
+class Bridge
+{
+  public:
+    Bridge()
+    {
+        wasActive = QAccessible::isActive();
+        platform()->setActive(true);
+        events().clear();
+        before = QAccessible::installUpdateHandler(receive);
+    }
+    ~Bridge()
+    {
+        QAccessible::installUpdateHandler(before);
+        platform()->setActive(wasActive);
+    }
+    Bridge(const Bridge&) = delete;
+    Bridge& operator=(const Bridge&) = delete;
+
+    static QList<Event>& events()
+    {
+        static QList<Event> seen;
+        return seen;
+    }
+
+    // Whether this bridge is the one that Qt hands events to now.
+    static bool listening()
+    {
+        const QAccessible::UpdateHandler now = QAccessible::installUpdateHandler(receive);
+        return now == receive;
+    }
+
+  private:
+    // Qt tells the widgets that a screen reader listens through its platform's accessibility,
+    // which offscreen has too but never turns on by itself.
+    static QPlatformAccessibility* platform()
+    {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+
+    static void receive(QAccessibleEvent* event)
+    {
+        QAccessibleInterface* face = event->accessibleInterface();
+        events() << Event{event->object() ? event->object()->objectName() : QString(),
+                          event->type(), face ? face->role() : QAccessible::NoRole,
+                          face ? face->text(QAccessible::Name) : QString()};
+    }
+
+    QAccessible::UpdateHandler before = nullptr;
+    bool wasActive = false;
+};
+
+QList<Event> eventsOf(const QString& object)
+{
+    QList<Event> found;
+    for (const Event& e : Bridge::events())
+        if (e.object == object)
+            found << e;
+    return found;
+}
+
+// The fields that Next empties; the header of C (Text3) then takes the new question's header,
+// which a screen reader may well be told.
+bool isEmptiedField(const QString& name)
+{
+    return name.startsWith(QLatin1String("Text")) && name != QLatin1String("Text3");
+}
+
+// What the announcer was heard to say: each showing of it, as a notification, with its words.
+QStringList announced()
+{
+    QStringList said;
+    for (const Event& e : Bridge::events())
+        if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification)
+            said << e.name;
+    return said;
+}
+
+QString accessibleName(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+} // namespace
+
+class TestAccessibilityEvents : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void cleanup() { checkNoWindowLeft(); }
+
+    // Next empties a filled table without telling the screen reader field by field: while the
+    // table empties, nothing of the grid reaches the bridge; after it, each field whose name
+    // changed is renamed once, and then the new question is announced.
+    void nextHoldsBackTheEmptyingOfTheTable()
+    {
+        WindowFixture f;
+        f.order = {17, 1};
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        Bridge bridge;
+        f.press(layout::Button::Start);
+        f.typeAnswer();
+        f.press(layout::Button::Check);
+        for (int n = 1; n <= 80; ++n) // and every draft and header too
+            if (f.text(n)->text().isEmpty())
+                f.text(n)->setText(QStringLiteral("1"));
+        QMap<QString, QString> namesBefore;
+        for (int n = 1; n <= 80; ++n)
+            namesBefore[f.text(n)->objectName()] = accessibleName(f.text(n));
+
+        Bridge::events().clear();
+        f.press(layout::Button::Next);
+        QCOMPARE(f.cell(8, 8)->text(), QString()); // the table was emptied
+
+        QStringList renamed, expectedRenamed;
+        qsizetype lastRename = -1;
+        const QList<Event>& events = Bridge::events();
+        for (qsizetype i = 0; i < events.size(); ++i) {
+            if (!isEmptiedField(events[i].object))
+                continue;
+            QVERIFY2(events[i].type == QAccessible::NameChanged, qPrintable(events[i].object));
+            renamed << events[i].object;
+            lastRename = i;
+        }
+        for (int n = 1; n <= 80; ++n)
+            if (isEmptiedField(f.text(n)->objectName()) &&
+                accessibleName(f.text(n)) != namesBefore[f.text(n)->objectName()])
+                expectedRenamed << f.text(n)->objectName();
+        QVERIFY(!expectedRenamed.isEmpty()); // the result cells name their row's arguments
+        renamed.sort();
+        expectedRenamed.sort();
+        QCOMPARE(renamed, expectedRenamed);
+
+        const QString question = QStringLiteral("Вопрос 2. Формула, а и не бэ.");
+        QCOMPARE(announced().size(), 1);
+        QVERIFY2(announced()[0].startsWith(question), qPrintable(announced()[0]));
+        qsizetype announcement = -1;
+        for (qsizetype i = 0; i < events.size(); ++i)
+            if (events[i].type == QAccessible::ObjectShow &&
+                events[i].role == QAccessible::Notification)
+                announcement = i;
+        QVERIFY(announcement > lastRename);
+    }
+
+    // Once Next is done, the bridge is told everything again, as before it.
+    void theBridgeHearsAgainAfterNext()
+    {
+        WindowFixture f;
+        f.order = {17, 1};
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        Bridge bridge;
+        f.press(layout::Button::Start);
+        f.typeAnswer();
+        f.press(layout::Button::Check);
+        f.press(layout::Button::Next);
+        QVERIFY(Bridge::listening());
+        Bridge::events().clear();
+        f.cell(0, 3)->setFocus();
+        QTest::keyClicks(f.cell(0, 3), QStringLiteral("1"));
+        QVERIFY(!eventsOf(QStringLiteral("Text6")).isEmpty());
+        QVERIFY(!eventsOf(QStringLiteral("Text70")).isEmpty()); // R3 names its new argument
+    }
+
+    // Each message is a notification shown anew, with the message as its name, also when the
+    // same words come twice.
+    void theAnnouncerShowsEachMessage()
+    {
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ui::Announcer announcer(&window);
+        Bridge bridge;
+        announcer.say(QStringLiteral("Правильно."));
+        announcer.say(QStringLiteral("Правильно."));
+        announcer.say(QStringLiteral("Ошибка."));
+        QCOMPARE(announced(), (QStringList{"Правильно.", "Правильно.", "Ошибка."}));
+        QVERIFY(announcer.isVisible());
+    }
+
+    // The opening message waits for the window to become active, and comes once.
+    void theAnnouncerWaitsForTheWindow()
+    {
+        QWidget window;
+        ui::Announcer announcer(&window);
+        Bridge bridge;
+        announcer.sayWhenActive(QStringLiteral("Тест ещё не начат."));
+        QCoreApplication::processEvents();
+        QCOMPARE(announced(), QStringList{});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_COMPARE(announced(), QStringList{"Тест ещё не начат."});
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::qWait(50);
+        QCOMPARE(announced(), QStringList{"Тест ещё не начат."});
+    }
+};
+
+QTEST_MAIN(TestAccessibilityEvents)
+#include "test_accessibility_events.moc"
