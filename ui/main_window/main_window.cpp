@@ -3,6 +3,7 @@
 
 #include "main_window/main_window.h"
 
+#include "brailled.h"
 #include "checks.h"
 #include "desktop/fonts.h"
 #include "desktop/keep_on_screen.h"
@@ -147,9 +148,10 @@ MainWindow::MainWindow(Services given) : services(std::move(given))
     buildPictures();
     orderTabStops();
     announcer = new Announcer(this);
-    announcer->sayWhenActive(QString::fromUtf8(core::howToStart));
-    new CommandKeys(this, {state, grid, button(layout::Button::Check), button(layout::Button::Next),
-                           announcer});
+    announcer->sayWhenActive(core::howToStart, core::howToStartBrailled);
+    using enum layout::Button;
+    new CommandKeys(this, {state, grid, button(Check), button(Next), button(Exit),
+                           button(Operations), button(Example), button(Precedence), announcer});
 
     timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("Timer1"));
@@ -288,6 +290,11 @@ void MainWindow::carryOut(const core::NextOutcome& outcome)
         using enum layout::Button;
         moveInTwips(button(Next), layout::lastQuestionNextLeft, layout::lastQuestionNextTop);
         moveInTwips(button(Check), layout::lastQuestionCheckLeft, layout::lastQuestionCheckTop);
+        // Out of the window, Next would hold the focus where no frame shows it: the focus
+        // goes to Check, which the last question needs next, and Tab passes Next by.
+        button(Next)->setFocusPolicy(Qt::NoFocus);
+        if (focusWidget() == button(Next))
+            button(Check)->setFocus(Qt::OtherFocusReason);
     }
     emptyTable();
     showQuestion();
@@ -318,7 +325,8 @@ void MainWindow::check()
     using enum layout::Label;
     if (!outcome.graded) {
         // The verdict stands; a seeing pupil sees it unchanged, so it is said again.
-        announcer->say(QString::fromStdString(core::spokenCheckAgain(shownGrading)));
+        announcer->say(core::spokenCheckAgain(shownGrading),
+                       core::brailledCheckAgain(shownGrading));
         return;
     }
     shownGrading = outcome;
@@ -326,7 +334,7 @@ void MainWindow::check()
     label(AnswerEcho)->show();
     label(AnswerEcho)->setText(QString::fromStdString(core::answerEcho(outcome.answer)));
     label(ErrorCount)->setText(QString::number(outcome.errorCount));
-    announcer->say(QString::fromStdString(core::spokenCheck(outcome)));
+    announcer->say(core::spokenCheck(outcome), core::brailledCheck(outcome));
 }
 
 void MainWindow::checkDraft()
@@ -340,7 +348,8 @@ void MainWindow::checkDraft()
         return;
     }
     label(layout::Label::DraftVerdict)->setText(QString::fromUtf8(outcome.verdict));
-    announcer->say(QString::fromStdString(core::spokenDraftVerdict(outcome.verdict)));
+    announcer->say(core::spokenDraftVerdict(outcome.verdict),
+                   core::brailledDraftVerdict(outcome.verdict));
 }
 
 void MainWindow::tick()
@@ -358,7 +367,8 @@ void MainWindow::showQuestion()
     if (id == 0)
         return;
     grid.header(layout::GridIndex::C)->setText(QString::fromUtf8(core::headerTextOfC(id)));
-    announcer->say(QString::fromStdString(core::spokenQuestion(state.questionNo, id)));
+    announcer->say(core::spokenQuestion(state.questionNo, id),
+                   core::brailledQuestion(state.questionNo, id));
 }
 
 void MainWindow::clearVerdicts()
@@ -398,7 +408,8 @@ void MainWindow::showGrade(const QString& caption)
         empty(label(emptied));
     moveInTwips(label(Task), layout::gradeLeft, layout::gradeTop);
     label(Task)->setText(caption);
-    announcer->say(QString::fromStdString(core::speakable(caption.toStdString())));
+    const std::string shown = caption.toStdString();
+    announcer->say(core::speakable(shown), shown);
 }
 
 void MainWindow::showNotice(core::Notice notice) const
