@@ -68,8 +68,10 @@ class BrailleReader
     bool implication()
     {
         bool value = disjunction();
-        while (take("->"))
-            value = !value || disjunction();
+        while (take("->")) {
+            const bool conclusion = disjunction();
+            value = !value || conclusion;
+        }
         return value;
     }
     bool disjunction()

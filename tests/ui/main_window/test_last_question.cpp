@@ -53,8 +53,7 @@ void TestLastQuestion::nextGivesUpTheFocus()
         QVERIFY(focused != next);
         QVERIFY2(f.window->rect().contains(focused->geometry()), qPrintable(focused->objectName()));
     }
-    next->setFocus(Qt::OtherFocusReason);
-    QVERIFY(QApplication::focusWidget() != next);
+    QCOMPARE(next->focusPolicy(), Qt::NoFocus);
 }
 
 void TestLastQuestion::nextKeySaysHowToSeeTheGrade()

@@ -31,10 +31,10 @@ QString brailleLine(ui::Announcer* voice)
 }
 
 // Records, at each showing of the voice, its spoken name and its line of braille.
-class Display : public QObject
+class BrailleDisplay : public QObject
 {
   public:
-    explicit Display(QWidget* window) : voice(window->findChild<ui::Announcer*>())
+    explicit BrailleDisplay(QWidget* window) : voice(window->findChild<ui::Announcer*>())
     {
         voice->installEventFilter(this);
     }
@@ -81,7 +81,7 @@ class TestBrailleLine : public QObject
     {
         WindowFixture f;
         f.order = {17, 1};
-        Display display(f.window.get());
+        BrailleDisplay display(f.window.get());
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         QTRY_COMPARE(display.spoken.size(), 1);
