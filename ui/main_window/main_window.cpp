@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 
 namespace ui
@@ -396,6 +397,14 @@ void MainWindow::showGrade(const QString& caption)
     using enum layout::Label;
     using enum layout::Button;
     timer->stop();
+    // Exit, by its key from a cell, leaves the focus on what the grade hides: it goes to Exit,
+    // which stays in view, before the table goes, so that the screen reader is told one move
+    // and then the grade, not a move per hidden field.
+    if (!focusWidget() || !focusWidget()->isVisibleTo(this) ||
+        std::find(texts.begin(), texts.end(), focusWidget()) != texts.end() ||
+        focusWidget() == button(Check) || focusWidget() == button(Next) ||
+        focusWidget() == button(CheckDraft))
+        button(Exit)->setFocus(Qt::OtherFocusReason);
     for (layout::Button gone : {Check, Next, CheckDraft})
         button(gone)->hide();
     for (layout::Label gone : {ResultHeader, ArgumentsCaption, DraftCaption, TabNote, AnswerEcho})
