@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "brailled.h"
 #include "formula_reader.h"
-#include "keys.h"
+#include "function_keys.h"
 #include "question_bank.h"
+#include "speakable.h"
 #include "spoken.h"
 #include "test_flow.h"
 

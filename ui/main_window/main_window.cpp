@@ -401,7 +401,7 @@ void MainWindow::showGrade(const QString& caption)
     // which stays in view, before the table goes, so that the screen reader is told one move
     // and then the grade, not a move per hidden field.
     if (!focusWidget() || !focusWidget()->isVisibleTo(this) ||
-        std::find(texts.begin(), texts.end(), focusWidget()) != texts.end() ||
+        std::ranges::find(grid.fields(), focusWidget()) != grid.fields().end() ||
         focusWidget() == button(Check) || focusWidget() == button(Next) ||
         focusWidget() == button(CheckDraft))
         button(Exit)->setFocus(Qt::OtherFocusReason);
