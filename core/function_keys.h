@@ -9,18 +9,34 @@ namespace core
 {
 
 // What a pupil who cannot see does with one key, where a seeing pupil glances at the window or
-// clicks: hear the question or the clock, jump to the start of a part of the table, press Check
-// or Next. Function keys, since neither the desktop nor the screen reader takes them without a
-// modifier, and they are the same on a Russian and a Latin keyboard.
-enum class KeyCommand { SayQuestion, SayTime, ToArguments, ToDraft, ToResult, Check, Next };
+// clicks: hear the question or the clock, jump to the start of a part of the table, press Check,
+// Next, Exit or a reference button. Function keys, since neither the desktop nor the screen
+// reader takes them without a modifier, and they are the same on a Russian and a Latin keyboard.
+enum class KeyCommand {
+    SayQuestion,
+    SayTime,
+    ToArguments,
+    ToDraft,
+    ToResult,
+    Check,
+    Next,
+    Exit,
+    OpenOperations,
+    OpenExample,
+    OpenPrecedence,
+};
 
 struct CommandKey {
     KeyCommand command;
     int functionKey; // F1 is 1
 };
 
-// F4 is left out: Alt+F4 closes the window, and a slip of the finger would end the test.
-inline constexpr std::array<CommandKey, 7> commandKeys{{
+// F4 is left out: Alt+F4 closes the window, and a slip of the finger would end the test. The
+// keys that go beyond the test's own steps take what is left: F1, the key of help, opens the
+// first reference window and F11 and F12 the others; F10 is Exit, as in the file managers that
+// schools know. No desktop takes these four without a modifier (GTK's F10 opens the menu bar
+// of a GTK program alone), nor does Orca.
+inline constexpr std::array<CommandKey, 11> commandKeys{{
     {KeyCommand::SayQuestion, 2},
     {KeyCommand::SayTime, 3},
     {KeyCommand::ToArguments, 5},
@@ -28,6 +44,10 @@ inline constexpr std::array<CommandKey, 7> commandKeys{{
     {KeyCommand::ToResult, 7},
     {KeyCommand::Check, 8},
     {KeyCommand::Next, 9},
+    {KeyCommand::Exit, 10},
+    {KeyCommand::OpenOperations, 1},
+    {KeyCommand::OpenExample, 11},
+    {KeyCommand::OpenPrecedence, 12},
 }};
 
 } // namespace core

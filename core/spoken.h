@@ -23,7 +23,13 @@ namespace core
 inline constexpr std::string_view howToStart =
     "Тест ещё не начат. Чтобы начать, нажмите Shift Tab четыре раза, до кнопки Начать тест, "
     "и затем пробел. Клавиши. F2, вопрос, F3, время, F5, аргументы, F6, черновик, F7, результат, "
-    "F8, проверить, F9, следующий вопрос, стрелки вверх и вниз, по столбцу.";
+    "F8, проверить, F9, следующий вопрос, F10, выход, стрелки вверх и вниз, по столбцу. "
+    "Справка. F1, основные операции, F11, пример, F12, порядок действий.";
+
+// Said when the key of Next is pressed once the last question is graded: there is no next
+// question, and Exit shows the grade.
+inline constexpr std::string_view afterLastQuestion =
+    "Это был последний вопрос. Чтобы увидеть оценку, нажмите F10, выход.";
 
 // The Russian name of a formula's letter: "а", "бэ" or "цэ".
 [[nodiscard]] std::string_view letterName(char letter);

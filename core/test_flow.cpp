@@ -31,7 +31,7 @@ NextOutcome decideNext(TestState& state)
         return {.refusal = Notice::PressStart};
     // The last question has no next one: once it is graded, a keyboard press of the (moved-away)
     // Next button leaves everything as it is, the verdict included.
-    if (state.questionNo == expressionCount && state.currentGraded())
+    if (lastQuestionGraded(state))
         return {};
     if (!state.currentGraded())
         return {.refusal = Notice::PressCheck, .verdictsCleared = true};
@@ -47,6 +47,11 @@ NextOutcome decideStart(TestState& state, const UniformSource& random)
     const NextOutcome next = decideNext(state);
     drawQuestionOrder(state, random);
     return next;
+}
+
+bool lastQuestionGraded(const TestState& state)
+{
+    return state.questionNo == expressionCount && state.currentGraded();
 }
 
 ExitOutcome decideExit(TestState& state)

@@ -429,7 +429,8 @@ def run(program, home, whole_test):
         speech.close()
 
 
-with tempfile.TemporaryDirectory() as home:
-    run(sys.argv[1], home, "--whole-test" in sys.argv[2:])
-print("all checks passed" if not failures else f"{len(failures)} checks failed")
-sys.exit(1 if failures else 0)
+if __name__ == "__main__":  # check_braille.py takes its steps from here
+    with tempfile.TemporaryDirectory() as home:
+        run(sys.argv[1], home, "--whole-test" in sys.argv[2:])
+    print("all checks passed" if not failures else f"{len(failures)} checks failed")
+    sys.exit(1 if failures else 0)

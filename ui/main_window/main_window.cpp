@@ -3,6 +3,7 @@
 
 #include "main_window/main_window.h"
 
+#include "brailled.h"
 #include "checks.h"
 #include "desktop/fonts.h"
 #include "desktop/keep_on_screen.h"
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 
 namespace ui
@@ -147,9 +149,10 @@ MainWindow::MainWindow(Services given) : services(std::move(given))
     buildPictures();
     orderTabStops();
     announcer = new Announcer(this);
-    announcer->sayWhenActive(QString::fromUtf8(core::howToStart));
-    new CommandKeys(this, {state, grid, button(layout::Button::Check), button(layout::Button::Next),
-                           announcer});
+    announcer->sayWhenActive(core::howToStart, core::howToStartBrailled);
+    using enum layout::Button;
+    new CommandKeys(this, {state, grid, button(Check), button(Next), button(Exit),
+                           button(Operations), button(Example), button(Precedence), announcer});
 
     timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("Timer1"));
@@ -288,6 +291,11 @@ void MainWindow::carryOut(const core::NextOutcome& outcome)
         using enum layout::Button;
         moveInTwips(button(Next), layout::lastQuestionNextLeft, layout::lastQuestionNextTop);
         moveInTwips(button(Check), layout::lastQuestionCheckLeft, layout::lastQuestionCheckTop);
+        // Out of the window, Next would hold the focus where no frame shows it: the focus
+        // goes to Check, which the last question needs next, and Tab passes Next by.
+        button(Next)->setFocusPolicy(Qt::NoFocus);
+        if (focusWidget() == button(Next))
+            button(Check)->setFocus(Qt::OtherFocusReason);
     }
     emptyTable();
     showQuestion();
@@ -318,7 +326,8 @@ void MainWindow::check()
     using enum layout::Label;
     if (!outcome.graded) {
         // The verdict stands; a seeing pupil sees it unchanged, so it is said again.
-        announcer->say(QString::fromStdString(core::spokenCheckAgain(shownGrading)));
+        announcer->say(core::spokenCheckAgain(shownGrading),
+                       core::brailledCheckAgain(shownGrading));
         return;
     }
     shownGrading = outcome;
@@ -326,7 +335,7 @@ void MainWindow::check()
     label(AnswerEcho)->show();
     label(AnswerEcho)->setText(QString::fromStdString(core::answerEcho(outcome.answer)));
     label(ErrorCount)->setText(QString::number(outcome.errorCount));
-    announcer->say(QString::fromStdString(core::spokenCheck(outcome)));
+    announcer->say(core::spokenCheck(outcome), core::brailledCheck(outcome));
 }
 
 void MainWindow::checkDraft()
@@ -340,7 +349,8 @@ void MainWindow::checkDraft()
         return;
     }
     label(layout::Label::DraftVerdict)->setText(QString::fromUtf8(outcome.verdict));
-    announcer->say(QString::fromStdString(core::spokenDraftVerdict(outcome.verdict)));
+    announcer->say(core::spokenDraftVerdict(outcome.verdict),
+                   core::brailledDraftVerdict(outcome.verdict));
 }
 
 void MainWindow::tick()
@@ -358,7 +368,8 @@ void MainWindow::showQuestion()
     if (id == 0)
         return;
     grid.header(layout::GridIndex::C)->setText(QString::fromUtf8(core::headerTextOfC(id)));
-    announcer->say(QString::fromStdString(core::spokenQuestion(state.questionNo, id)));
+    announcer->say(core::spokenQuestion(state.questionNo, id),
+                   core::brailledQuestion(state.questionNo, id));
 }
 
 void MainWindow::clearVerdicts()
@@ -386,6 +397,14 @@ void MainWindow::showGrade(const QString& caption)
     using enum layout::Label;
     using enum layout::Button;
     timer->stop();
+    // Exit, by its key from a cell, leaves the focus on what the grade hides: it goes to Exit,
+    // which stays in view, before the table goes, so that the screen reader is told one move
+    // and then the grade, not a move per hidden field.
+    if (!focusWidget() || !focusWidget()->isVisibleTo(this) ||
+        std::ranges::find(grid.fields(), focusWidget()) != grid.fields().end() ||
+        focusWidget() == button(Check) || focusWidget() == button(Next) ||
+        focusWidget() == button(CheckDraft))
+        button(Exit)->setFocus(Qt::OtherFocusReason);
     for (layout::Button gone : {Check, Next, CheckDraft})
         button(gone)->hide();
     for (layout::Label gone : {ResultHeader, ArgumentsCaption, DraftCaption, TabNote, AnswerEcho})
@@ -398,7 +417,8 @@ void MainWindow::showGrade(const QString& caption)
         empty(label(emptied));
     moveInTwips(label(Task), layout::gradeLeft, layout::gradeTop);
     label(Task)->setText(caption);
-    announcer->say(QString::fromStdString(core::speakable(caption.toStdString())));
+    const std::string shown = caption.toStdString();
+    announcer->say(core::speakable(shown), shown);
 }
 
 void MainWindow::showNotice(core::Notice notice) const

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_reader/announcer.h"
 
+#include "screen_reader/braille_line.h"
+
 #include <QEvent>
 #include <QTimer>
 
@@ -11,20 +13,29 @@ namespace ui
 Announcer::Announcer(QWidget* parent) : UnseenText(QAccessible::Notification, {}, parent)
 {
     setGeometry(0, 0, 1, 1);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    braille = new BrailleLine(this);
+#endif
     hide();
 }
 
-void Announcer::say(const QString& message)
+void Announcer::say(std::string_view spoken, std::string_view brailled)
 {
     // Only the showing is spoken: a text changed while shown would go unheard.
     hide();
-    setAccessibleName(message);
+    setAccessibleName(QString::fromUtf8(spoken));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    braille->setText(QString::fromUtf8(brailled));
+#else
+    Q_UNUSED(brailled)
+#endif
     show();
 }
 
-void Announcer::sayWhenActive(const QString& message)
+void Announcer::sayWhenActive(std::string_view spoken, std::string_view brailled)
 {
-    waiting = message;
+    waitingSpoken = spoken;
+    waitingBrailled = brailled;
     window()->installEventFilter(this);
 }
 
@@ -33,7 +44,7 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::WindowActivate) {
         watched->removeEventFilter(this);
         // After the window's own activation, which the screen reader speaks first.
-        QTimer::singleShot(0, this, [this] { say(waiting); });
+        QTimer::singleShot(0, this, [this] { say(waitingSpoken, waitingBrailled); });
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -4,6 +4,11 @@
 
 #include "screen_reader/unseen_text.h"
 
+#include <QtGlobal>
+
+#include <string>
+#include <string_view>
+
 namespace ui
 {
 
@@ -11,24 +16,34 @@ namespace ui
 // verdict or a new question that a seeing pupil notices at a glance. Qt 6.4 has no announcement
 // event, and a screen reader ignores text changes away from the focus; it does speak a
 // notification when one is shown. So this unseen text presents itself as a notification and is
-// shown anew with each message.
+// shown anew with each message. The same message goes to a braille display as a line of its
+// own, short enough for 40 cells.
+class BrailleLine;
+
 class Announcer : public UnseenText
 {
     Q_OBJECT
   public:
     explicit Announcer(QWidget* parent);
 
-    void say(const QString& message);
+    // Both in UTF-8, as the core words them.
+    void say(std::string_view spoken, std::string_view brailled);
 
     // Says the message once the window has next become active and the screen reader has
     // spoken its title and the focused control, which would otherwise cut the message short.
-    void sayWhenActive(const QString& message);
+    void sayWhenActive(std::string_view spoken, std::string_view brailled);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QString waiting; // for sayWhenActive
+    // Orca 46 and later write a notification's whole content on the display as they speak it,
+    // its labels included, so a line of braille of its own would be spoken too; Qt 6.8 comes
+    // with them, Qt 6.4 with Orca 43, which writes only the labels.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    BrailleLine* braille = nullptr;
+#endif
+    std::string waitingSpoken, waitingBrailled; // for sayWhenActive
 };
 
 } // namespace ui

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_reader/command_keys.h"
 
+#include "brailled.h"
 #include "screen_reader/announcer.h"
 #include "spoken.h"
+#include "test_flow.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -61,11 +63,12 @@ void CommandKeys::carryOut(core::KeyCommand command)
     using enum core::KeyCommand;
     switch (command) {
     case SayQuestion:
-        targets.announcer->say(QString::fromStdString(core::spokenQuestionAgain(targets.state)));
+        targets.announcer->say(core::spokenQuestionAgain(targets.state),
+                               core::brailledQuestionAgain(targets.state));
         return;
     case SayTime:
-        targets.announcer->say(
-            QString::fromStdString(core::spokenTime(targets.state.elapsedSeconds)));
+        targets.announcer->say(core::spokenTime(targets.state.elapsedSeconds),
+                               core::brailledTime(targets.state.elapsedSeconds));
         return;
     case ToArguments:
         focusFirstCell(layout::GridIndex::A);
@@ -80,7 +83,22 @@ void CommandKeys::carryOut(core::KeyCommand command)
         press(targets.check);
         return;
     case Next:
-        press(targets.next);
+        if (core::lastQuestionGraded(targets.state))
+            targets.announcer->say(core::afterLastQuestion, core::afterLastQuestionBrailled);
+        else
+            press(targets.next);
+        return;
+    case Exit:
+        press(targets.exit);
+        return;
+    case OpenOperations:
+        press(targets.operations);
+        return;
+    case OpenExample:
+        press(targets.example);
+        return;
+    case OpenPrecedence:
+        press(targets.precedence);
         return;
     }
 }

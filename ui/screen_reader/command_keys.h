@@ -16,8 +16,9 @@ namespace ui
 class Announcer;
 
 // The keys of a pupil who cannot see (core/function_keys.h), and Up and Down within a column of the
-// grid. They show nothing and change no Tab stop: a seeing pupil never meets them. Check and Next
-// are pressed as a click presses them, refusals included, and only while they are shown.
+// grid. They show nothing and change no Tab stop. The buttons are pressed as a click presses them,
+// refusals included, and only while they are shown; Next, once the last question is graded,
+// says instead that Exit shows the grade.
 class CommandKeys : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,10 @@ class CommandKeys : public QObject
         const Grid& grid;
         QPushButton* check;
         QPushButton* next;
+        QPushButton* exit;
+        QPushButton* operations; // the reference buttons
+        QPushButton* example;
+        QPushButton* precedence;
         Announcer* announcer;
     };
 

@@ -27,6 +27,12 @@ void drawFocusFrame(QPainter* painter, const QRect& edge)
     painter->restore();
 }
 
+// Within a field's border, which the neighbouring fields overlap and paint over.
+QRect fieldFocusFrame(const QRect& field)
+{
+    return field.adjusted(1, 1, -1, -1);
+}
+
 // The same option without the focus, for the parts that the style would mark with its outline.
 template <class Option> Option unfocused(const QStyleOption* option)
 {
@@ -55,9 +61,8 @@ void FocusFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
         if (qstyleoption_cast<const QStyleOptionFrame*>(option)) {
             const auto plain = unfocused<QStyleOptionFrame>(option);
             QProxyStyle::drawPrimitive(element, &plain, painter, widget);
-            // Within the field's border, which the neighbouring fields overlap and paint over.
             if (focused)
-                drawFocusFrame(painter, option->rect.adjusted(1, 1, -1, -1));
+                drawFocusFrame(painter, fieldFocusFrame(option->rect));
             return;
         }
         break;
@@ -73,6 +78,11 @@ void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption* op
     QProxyStyle::drawControl(element, option, painter, widget);
     if (element == CE_PushButton && option->state.testFlag(State_HasFocus))
         drawFocusFrame(painter, option->rect);
+}
+
+QRect withinFieldFocusFrame(const QRect& field)
+{
+    return fieldFocusFrame(field).adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth);
 }
 
 QStyle* focusFrameStyle()

@@ -24,6 +24,9 @@ class FocusFrameStyle : public QProxyStyle
                      const QWidget* widget = nullptr) const override;
 };
 
+// The inside of a text field's focus frame, which its text and cursor keep to.
+QRect withinFieldFocusFrame(const QRect& field);
+
 // The one FocusFrameStyle that the buttons share; the application owns it.
 QStyle* focusFrameStyle();
 

@@ -38,6 +38,10 @@ void showNoticeBox(QWidget* parent, const QString& text)
     QMessageBox box(QMessageBox::Information, QStringLiteral("Внимание!"), text, QMessageBox::Ok,
                     parent);
     box.setObjectName(QStringLiteral("NoticeBox"));
+    // A screen reader writes on a braille display the box's name and the focused button, never
+    // the text in the box; so the name carries the text as well, with its blanks, and a screen
+    // reader speaking the box leaves out the text that the name has already said.
+    box.setAccessibleName(box.windowTitle() + QLatin1Char(' ') + text);
     makeRoomForTitle(box);
     centreOnParent(&box);
     box.exec();

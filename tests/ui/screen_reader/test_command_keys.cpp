@@ -3,7 +3,8 @@
 #include "window_fixture.h"
 
 // The keys of a pupil who cannot see: F5, F6 and F7 go to the first cell of the arguments, the
-// draft and the result, F8 and F9 press Check and Next, Up and Down move within a column.
+// draft and the result, F8, F9 and F10 press Check, Next and Exit, F1, F11 and F12 the reference
+// buttons, Up and Down move within a column.
 
 namespace
 {
@@ -41,6 +42,7 @@ QStringList outcome(const WindowFixture& f)
                     .arg(f.label(label)->text());
     for (layout::Button button : {layout::Button::Check, layout::Button::Next})
         seen << QStringLiteral("Command%1 %2").arg(int(button)).arg(f.command(button)->isVisible());
+    seen << QStringLiteral("end requests %1").arg(f.endRequests);
     seen << QStringLiteral("%1 %2")
                 .arg(f.command(layout::Button::Next)->x())
                 .arg(f.command(layout::Button::Check)->x());
@@ -66,7 +68,7 @@ void take(const WindowFixture& f, const QList<Step>& steps, bool byKey)
             byKey ? pressKey(functionKey(9)) : f.press(layout::Button::Next);
             break;
         case Step::Exit:
-            f.press(layout::Button::Exit);
+            byKey ? pressKey(functionKey(10)) : f.press(layout::Button::Exit);
             break;
         }
     }
@@ -175,12 +177,48 @@ class TestCommandKeys : public QObject
         for (int question = 1; question <= core::expressionCount; ++question)
             wholeTest << Answer << Check << Next;
         QTest::newRow("thirty questions, Next pressed on the last") << wholeTest;
+        QTest::newRow("Exit before Start") << QList<Step>{Exit};
+        QTest::newRow("Exit refused, then the first question graded")
+            << QList<Step>{Start, Exit, Answer, Check, Exit};
+        QTest::newRow("grade, then Exit again")
+            << QList<Step>{Start, Answer, Check, Next, Exit, Answer, Check, Exit, Exit};
+        QTest::newRow("thirty questions and the grade") << (wholeTest << Exit << Exit);
     }
     void checkAndNextKeysPressTheButtons()
     {
         QFETCH(QList<Step>, steps);
         const QStringList byClick = run(steps, false);
         QCOMPARE(run(steps, true), byClick);
+    }
+
+    // F1, F11 and F12 open the reference windows as their buttons do, at any stage, the focus
+    // where it was.
+    void referenceKeysOpenTheirWindows_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("reference");
+        QTest::newRow("F1, the basic operations") << 1 << int(ui::Reference::Operations);
+        QTest::newRow("F11, the example") << 11 << int(ui::Reference::Example);
+        QTest::newRow("F12, the order of operations") << 12 << int(ui::Reference::Precedence);
+    }
+    void referenceKeysOpenTheirWindows()
+    {
+        QFETCH(int, key);
+        QFETCH(int, reference);
+        WindowFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.text(4)->setFocus();
+        pressKey(functionKey(key));
+        const auto opened = ui::Reference(reference);
+        QWidget* window = f.window->referenceWindows().window(opened);
+        QVERIFY(window && window->isVisible());
+        for (auto other :
+             {ui::Reference::Operations, ui::Reference::Example, ui::Reference::Precedence}) {
+            QWidget* otherWindow = f.window->referenceWindows().window(other);
+            QCOMPARE(otherWindow && otherWindow->isVisible(), other == opened);
+        }
+        window->close();
     }
 
     // Once the grade has taken the table's place, F8 and F9 press nothing, as hidden buttons

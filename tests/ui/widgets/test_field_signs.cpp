@@ -76,11 +76,11 @@ void TestFieldSigns::lineStaysInPlace()
     const QRgb ground = field->palette().color(QPalette::Base).rgb();
     // Without the sign, the same first letter at the same height.
     const QString plain = QString(text).remove(1, 1);
-    // Less than a pixel: the sign's face has its own ascent, a fraction of a pixel above the
-    // field's, and the field rounds the line to whole pixels.
+    // Not at all, though the sign's face is taller than the field's: a pixel moves the middle
+    // by a whole pixel, and a shift sideways of the centred letter by a third at most.
     const qreal moved = firstLetterMiddle(drawn(field, text), ground) -
                         firstLetterMiddle(drawn(field, plain), ground);
-    QVERIFY2(std::abs(moved) < 1, qPrintable(QStringLiteral("moved by %1").arg(moved)));
+    QVERIFY2(std::abs(moved) < 0.5, qPrintable(QStringLiteral("moved by %1").arg(moved)));
 
     // The sign is drawn in the field's own weight.
     QTextLayout layout(text, field->font());

@@ -1,0 +1,188 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The truth-tables authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Takes the moments that check_screen_reader.py listens to (the greeting, Start, a cell, Check,
+Check draft, Next after a whole table was filled, Exit) with Orca's braille on, and checks what
+Orca writes on a braille display of 40 cells: the question with its formula, each verdict, the
+grade, and a cell's name with its value. The display is brltty's BrlAPI
+server driving a display of 40 cells on a pseudo-terminal, as a pupil's display is driven; Orca
+logs each line it writes as "BRAILLE LINE" and the part that the display shows as "VISIBLE".
+Usage: check_braille.py PROGRAM QT_VERSION (on a display, inside a session bus that runs the
+accessibility bus)."""
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+import tty
+
+import check_screen_reader as reader
+from check_screen_reader import check, key, move_to, press_and_hear
+
+CELLS = 40
+# The signs a formula has on the display: words for negation, conjunction and disjunction,
+# arrows of ASCII, which every braille table has cells for; none of the signs of the screen.
+FORMULA = r"[-ABC() <>нели]+"
+
+
+class Display(reader.Speech):
+    """What Orca has said and written on the braille display so far, from the same log."""
+
+    def __init__(self):
+        super().__init__()
+        self.read = 0  # braille lines already looked at
+        self.spoken_alike = False
+
+    def lines(self):
+        """Each line written, with the part of it that the display shows."""
+        with self.lock:
+            return re.findall(r"BRAILLE LINE:  '(.*)'\r?\n.*VISIBLE:  '(.*)', cursor", self.text)
+
+    def wait_for_line(self, pattern):
+        """The first new braille line that matches, with what the display shows of it."""
+        deadline = time.time() + reader.PATIENCE
+        while time.time() < deadline:
+            written = self.lines()
+            for i in range(self.read, len(written)):
+                if re.search(pattern, written[i][0]):
+                    self.read = i + 1
+                    return written[i]
+            time.sleep(0.05)
+        return None
+
+    def skip(self):
+        """Looks only at lines written from now on."""
+        self.read = len(self.lines())
+
+
+def written(display, pattern, what, spoken=None, whole=True):
+    """Checks that a braille line that matches comes, whole on the 40 cells when it should be.
+    Where Orca gives a notification's content alike to speech and braille, the spoken words
+    come instead, when they are given."""
+    if display.spoken_alike and spoken:
+        pattern, whole = spoken, False
+    line = display.wait_for_line(pattern)
+    check(line is not None, f"the display shows {what}: {line!r}")
+    if whole:
+        check(len(line[0]) <= CELLS and line[1] == line[0],
+              f"{what} fits the {CELLS} cells: {line[1]!r}")
+    print(f"BRAILLE: {what}: {line[0]!r}")
+    return line[0]
+
+
+def settings(home):
+    """The screen reader's settings with braille on; the rest as the speech test has them."""
+    speechd, orca = reader.settings(home)
+    path = os.path.join(orca, "user-settings.conf")
+    with open(path) as f:
+        prefs = json.load(f)
+    prefs["general"]["enableBraille"] = True
+    with open(path, "w") as f:
+        json.dump(prefs, f)
+    return speechd, orca
+
+
+def take_moments(display):
+    check(display.wait_for(r"^notification Тест ещё не начат") is not None,
+          "the window says how to start")
+    written(display, r"^Тест не начат: ", "how to start", r"^Тест ещё не начат", whole=False)
+
+    check(move_to(display, r"^Начать тест push button", "shift+Tab"), "Shift+Tab reaches Start")
+    display.skip()
+    key("space")
+    written(display, rf"^Вопрос 1: {FORMULA}$", "question 1 with its formula",
+            r"^Вопрос 1\. Формула, ")
+
+    display.skip()
+    reader.fill_table_by_tab(display)
+    written(display, r"аргумент а, строка 1 1\b", "a cell's name and value", whole=False)
+    written(display, r"^Ошибка\. Ответ 11111111\. Ошибок 1$", "the verdict of Check",
+            r"^Ошибка\. Был дан ответ, 1 1 1 1 1 1 1 1\. Ошибок 1\.$")
+
+    check(move_to(display, r"^Проверить черновик push button", "shift+Tab"),
+          "Shift+Tab reaches Check draft")
+    display.skip()
+    key("space")
+    written(display, r"^Черновик: Ошибка$", "the verdict of Check draft", r"^Черновик\. Ошибка\.$")
+
+    display.skip()
+    key("F9")
+    written(display, rf"^Вопрос 2: {FORMULA}$", "question 2, after a whole table",
+            r"^Вопрос 2\. Формула, ")
+
+    reader.move(display, "F5")
+    reader.type_digit(display, "0")
+    display.skip()
+    key("F8")
+    written(display, r"^Ошибка\. Ответ пуст\. Ошибок 2$", "the verdict of an empty result",
+            r"^Ошибка\. Был дан ответ, ничего\. Ошибок 2\.$")
+    display.skip()
+    key("F10")
+    written(display, r"^Ваша оценка: 2$", "the grade", r"^Ваша оценка, 2\.?$")
+
+
+def run(program, qt_version, home):
+    speechd_config, orca_prefs = settings(home)
+    socket = os.path.join(home, "speechd.sock")
+    runtime = os.path.join(home, "runtime")
+    os.mkdir(runtime, 0o700)
+    # BrlAPI on a port of its own (4101 and up), which needs no privilege
+    brlapi_host = f"127.0.0.1:{20000 + os.getpid() % 30000}"
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home, XDG_DATA_HOME=home,
+               XDG_CACHE_HOME=home, XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8",
+               SPEECHD_ADDRESS=f"unix_socket:{socket}", BRLAPI_HOST=brlapi_host,
+               BRLAPI_AUTH="none")
+    display = Display()
+    # The braille display: brltty's TTY driver on a pseudo-terminal of its own.
+    cells, terminal = os.openpty()
+    tty.setraw(terminal)
+    started = []
+
+    def start(command, **extra):
+        started.append(subprocess.Popen(command, env=dict(env, **extra),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+
+    # Orca 46 and later give a notification's content to speech and braille alike; Qt 6.8
+    # comes with them, and the program gives Orca a line of braille of its own only below it.
+    spoken_alike = tuple(map(int, qt_version.split(".")[:2])) >= (6, 8)
+    try:
+        start(["brltty", "--no-daemon", "--quiet", "--braille-driver=tt",
+               f"--braille-device=serial:{os.ttyname(terminal)}",
+               f"--braille-parameters=lines=1,columns={CELLS}", "--text-table=ru",
+               "--screen-driver=no", "--speech-driver=no", "--configuration-file=/dev/null",
+               "--preferences-file=/dev/null", f"--writable-directory={home}",
+               f"--updatable-directory={home}", f"--pid-file={home}/brltty.pid",
+               f"--api-parameters=auth=none,host={brlapi_host}", "--stay-privileged"])
+        start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir",
+               speechd_config, "--communication-method", "unix_socket", "--socket-path", socket,
+               "--log-dir", home])
+        start(["orca", "--user-prefs", orca_prefs, "--debug-file", display.path])
+        check(display.wait_for(r"^Screen reader on\.$") is not None, "Orca has started")
+        start([program], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        display.spoken_alike = spoken_alike
+        take_moments(display)
+    except reader.Stop:
+        pass
+    finally:
+        for process in reversed(started):
+            process.terminate()
+        for process in reversed(started):
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        if reader.failures:
+            print("What Orca wrote on the display:\n  " +
+                  "\n  ".join(repr(line) for line in display.lines()))
+        display.close()
+        os.close(terminal)
+        os.close(cells)
+
+
+with tempfile.TemporaryDirectory() as home:
+    run(sys.argv[1], sys.argv[2], home)
+print("all checks passed" if not reader.failures else f"{len(reader.failures)} checks failed")
+sys.exit(1 if reader.failures else 0)

@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: 2026 The truth-tables authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "brailled.h"
+#include "screen_reader/announcer.h"
+#include "spoken.h"
+#include "window_fixture.h"
+
+#include <QAccessible>
+
+// What a braille display is given as the test goes on: each message that is spoken comes with
+// a line of its own, held by a label that has no name, so that a screen reader writes it on the
+// display and does not speak it.
+
+namespace
+{
+
+// The line of braille that goes with the voice, as the accessibility bridge gives it: the text
+// of a nameless static text within the notification. Empty when there is none.
+QString brailleLine(ui::Announcer* voice)
+{
+    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(voice);
+    for (int i = 0; i < notification->childCount(); ++i) {
+        QAccessibleInterface* child = notification->child(i);
+        QAccessibleTextInterface* text = child ? child->textInterface() : nullptr;
+        if (child && child->role() == QAccessible::StaticText && text &&
+            child->text(QAccessible::Name).isEmpty() &&
+            child->text(QAccessible::Description).isEmpty())
+            return text->text(0, text->characterCount());
+    }
+    return {};
+}
+
+// Records, at each showing of the voice, its spoken name and its line of braille.
+class BrailleDisplay : public QObject
+{
+  public:
+    explicit BrailleDisplay(QWidget* window) : voice(window->findChild<ui::Announcer*>())
+    {
+        voice->installEventFilter(this);
+    }
+
+    QStringList spoken, brailled;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            spoken << QAccessible::queryAccessibleInterface(voice)->text(QAccessible::Name);
+            brailled << brailleLine(voice);
+        }
+        return false;
+    }
+
+  private:
+    ui::Announcer* voice;
+};
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// The result column as typed, R1 first.
+QString typedResult(const WindowFixture& f)
+{
+    QString result;
+    for (int row = 1; row <= 8; ++row)
+        result += f.cell(8, row)->text();
+    return result;
+}
+
+} // namespace
+
+class TestBrailleLine : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void cleanup() { checkNoWindowLeft(); }
+
+    void eachMessageHasItsLine()
+    {
+        WindowFixture f;
+        f.order = {17, 1};
+        BrailleDisplay display(f.window.get());
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QTRY_COMPARE(display.spoken.size(), 1);
+        f.press(layout::Button::Start);
+        f.typeAnswer(2);
+        const QString wrong = typedResult(f);
+        f.press(layout::Button::Check);
+        f.press(layout::Button::Check);
+        f.press(layout::Button::CheckDraft);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        f.press(layout::Button::Next);
+        f.typeAnswer();
+        const QString right = typedResult(f);
+        f.press(layout::Button::Check);
+        f.press(layout::Button::Exit);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        const QStringList expected{
+            QString::fromUtf8(core::howToStartBrailled),
+            "Вопрос 1: (A или B) и не C",
+            "Ошибка. Ответ " + wrong + ". Ошибок 1",
+            "Уже проверено. Ошибка. Ответ " + wrong + ". Ошибок 1",
+            "Черновик: Ошибка",
+            qs(core::brailledTime(f.window->testState().elapsedSeconds)),
+            "Вопрос 2: " + qs(core::brailledFormula(core::expression(1).formula)),
+            "Правильно. Ответ " + right + ". Ошибок 1",
+            "Ваша оценка: 3",
+            "Ваша оценка: 3",
+        };
+        QCOMPARE(display.brailled, expected);
+#else
+        // Orca 46 and later, which come with Qt 6.8, write the spoken words on the display.
+        QCOMPARE(display.brailled, QStringList(display.spoken.size(), QString()));
+#endif
+        QCOMPARE(display.spoken.size(), 10);
+    }
+};
+
+QTEST_MAIN(TestBrailleLine)
+#include "test_braille_line.moc"
