@@ -55,11 +55,6 @@ class BrailleDisplay : public QObject
     ui::Announcer* voice;
 };
 
-QString qs(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
 // The result column as typed, R1 first.
 QString typedResult(const WindowFixture& f)
 {
@@ -105,8 +100,9 @@ class TestBrailleLine : public QObject
             "Ошибка. Ответ " + wrong + ". Ошибок 1",
             "Уже проверено. Ошибка. Ответ " + wrong + ". Ошибок 1",
             "Черновик: Ошибка",
-            qs(core::brailledTime(f.window->testState().elapsedSeconds)),
-            "Вопрос 2: " + qs(core::brailledFormula(core::expression(1).formula)),
+            QString::fromStdString(core::brailledTime(f.window->testState().elapsedSeconds)),
+            "Вопрос 2: " +
+                QString::fromStdString(core::brailledFormula(core::expression(1).formula)),
             "Правильно. Ответ " + right + ". Ошибок 1",
             "Ваша оценка: 3",
             "Ваша оценка: 3",
