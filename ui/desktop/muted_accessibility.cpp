@@ -23,8 +23,14 @@ MutedAccessibility::MutedAccessibility() : installed(holdsHere(QtTrick::UpdateHa
 
 MutedAccessibility::~MutedAccessibility()
 {
+    end();
+}
+
+void MutedAccessibility::end()
+{
     if (installed)
         QAccessible::installUpdateHandler(before);
+    installed = false;
 }
 
 } // namespace ui

@@ -22,6 +22,9 @@ class MutedAccessibility
 
     [[nodiscard]] bool muting() const { return installed; }
 
+    // Lets events through again before the end of its scope, for what must be told at once.
+    void end();
+
   private:
     bool installed;
     QAccessible::UpdateHandler before = nullptr;

@@ -17,7 +17,8 @@ QuietChanges::QuietChanges(const GridFields& fields) : fields(fields)
 QuietChanges::~QuietChanges()
 {
     if (!muted.muting())
-        return; // every change was told as it happened
+        return;  // every change was told as it happened
+    muted.end(); // the renames must reach the screen reader
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (fields[i]->accessibleName() == namesBefore[i])
             continue;
