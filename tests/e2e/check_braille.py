@@ -85,11 +85,12 @@ def settings(home):
 
 
 def take_moments(display):
-    check(display.wait_for(r"^notification Тест ещё не начат") is not None,
+    check(display.wait_for(rf"^{reader.NOTIFICATION} Тест ещё не начат") is not None,
           "the window says how to start")
     written(display, r"^Тест не начат: ", "how to start", r"^Тест ещё не начат", whole=False)
 
-    check(move_to(display, r"^Начать тест push button", "shift+Tab"), "Shift+Tab reaches Start")
+    check(move_to(display, rf"^Начать тест {reader.BUTTON}", "shift+Tab"),
+          "Shift+Tab reaches Start")
     display.skip()
     key("space")
     written(display, rf"^Вопрос 1: {FORMULA}$", "question 1 with its formula",
@@ -101,7 +102,7 @@ def take_moments(display):
     written(display, r"^Ошибка\. Ответ 11111111\. Ошибок 1$", "the verdict of Check",
             r"^Ошибка\. Был дан ответ, 1 1 1 1 1 1 1 1\. Ошибок 1\.$")
 
-    check(move_to(display, r"^Проверить черновик push button", "shift+Tab"),
+    check(move_to(display, rf"^Проверить черновик {reader.BUTTON}", "shift+Tab"),
           "Shift+Tab reaches Check draft")
     display.skip()
     key("space")
