@@ -69,7 +69,9 @@ QAccessibleInterface* presentation(const QString&, QObject* object)
 
 BrailleLine::BrailleLine(QWidget* parent) : QWidget(parent)
 {
-    QAccessible::installFactory(presentation); // Qt keeps each factory once
+    // Installed once: Qt does not promise to keep a factory installed twice only once.
+    static const bool installed = (QAccessible::installFactory(presentation), true);
+    Q_UNUSED(installed);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 1, 1);
