@@ -12,7 +12,6 @@ accessibility bus)."""
 import json
 import os
 import re
-import subprocess
 import sys
 import tempfile
 import time
@@ -139,11 +138,8 @@ def run(program, qt_version, home):
     # The braille display: brltty's TTY driver on a pseudo-terminal of its own.
     cells, terminal = os.openpty()
     tty.setraw(terminal)
-    started = []
-
-    def start(command, **extra):
-        started.append(subprocess.Popen(command, env=dict(env, **extra),
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    programs = reader.Programs(env)
+    start = programs.start
 
     # Orca 46 and later give a notification's content to speech and braille alike; Qt 6.8
     # comes with them, and the program gives Orca a line of braille of its own only below it.
@@ -167,14 +163,7 @@ def run(program, qt_version, home):
     except reader.Stop:
         pass
     finally:
-        for process in reversed(started):
-            process.terminate()
-        for process in reversed(started):
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        programs.stop()
         if reader.failures:
             print("What Orca wrote on the display:\n  " +
                   "\n  ".join(repr(line) for line in display.lines()))

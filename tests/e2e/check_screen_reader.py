@@ -355,6 +355,29 @@ def fill_table_by_tab(speech):
                    r"Ошибок 1\.$", "Check speaks the verdict, the answer and the error count")
 
 
+class Programs:
+    """The programs a check starts, with the environment it gives them; ended last first."""
+
+    def __init__(self, env):
+        self.env = env
+        self.started = []
+
+    def start(self, command, **extra):
+        self.started.append(subprocess.Popen(command, env=dict(self.env, **extra),
+                                             stdout=subprocess.DEVNULL,
+                                             stderr=subprocess.DEVNULL))
+
+    def stop(self):
+        for process in reversed(self.started):
+            process.terminate()
+        for process in reversed(self.started):
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+
 def run(program, home, whole_test):
     speechd_config, orca_prefs = settings(home)
     socket = os.path.join(home, "speechd.sock")
@@ -365,11 +388,8 @@ def run(program, home, whole_test):
                XDG_CACHE_HOME=home, XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8",
                SPEECHD_ADDRESS=f"unix_socket:{socket}")
     speech = Speech()
-    started = []
-
-    def start(command, **extra):
-        started.append(subprocess.Popen(command, env=dict(env, **extra),
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    programs = Programs(env)
+    start = programs.start
 
     try:
         start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir",
@@ -416,14 +436,7 @@ def run(program, home, whole_test):
     except Stop:
         pass
     finally:
-        for process in reversed(started):
-            process.terminate()
-        for process in reversed(started):
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        programs.stop()
         if failures:
             print("What Orca said:\n  " + "\n  ".join(speech.utterances()))
         speech.close()
