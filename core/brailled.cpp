@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "brailled.h"
 
-#include "test_flow.h"
+#include "quiz_flow.h"
 
 #include <array>
 #include <utility>
@@ -50,7 +50,7 @@ std::string brailledQuestion(int questionNo, ExpressionId id)
     return "Вопрос " + std::to_string(questionNo) + ": " + brailledFormula(expression(id).formula);
 }
 
-std::string brailledQuestionAgain(const TestState& state)
+std::string brailledQuestionAgain(const QuizState& state)
 {
     if (!state.underWay())
         return std::string(howToStartBrailled);

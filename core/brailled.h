@@ -4,7 +4,7 @@
 
 #include "checks.h"
 #include "question_bank.h"
-#include "test_state.h"
+#include "quiz_state.h"
 
 #include <cstdint>
 #include <string>
@@ -37,7 +37,7 @@ inline constexpr std::string_view afterLastQuestionBrailled =
 
 // The question asked now, for the key that repeats it: before Start how to start, once the
 // grade is shown the grade.
-[[nodiscard]] std::string brailledQuestionAgain(const TestState& state);
+[[nodiscard]] std::string brailledQuestionAgain(const QuizState& state);
 
 // "Правильно. Ответ 00101010. Ошибок 0", the answer as the window echoes it.
 [[nodiscard]] std::string brailledCheck(const CheckOutcome& graded);

@@ -36,7 +36,7 @@ std::string answerEcho(const Column& answer)
     return echo;
 }
 
-CheckOutcome decideCheck(TestState& state, const AnswerCells& cells)
+CheckOutcome decideCheck(QuizState& state, const AnswerCells& cells)
 {
     if (!state.underWay())
         return {.refusal = Notice::PressStart};
@@ -56,7 +56,7 @@ CheckOutcome decideCheck(TestState& state, const AnswerCells& cells)
             .answer = cells.r};
 }
 
-DraftOutcome decideCheckDraft(const TestState& state, const DraftCells& cells)
+DraftOutcome decideCheckDraft(const QuizState& state, const DraftCells& cells)
 {
     if (!state.underWay())
         return {.refusal = Notice::PressStart};

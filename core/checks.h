@@ -5,7 +5,7 @@
 
 #include "cells.h"
 #include "notice.h"
-#include "test_state.h"
+#include "quiz_state.h"
 
 #include <string>
 #include <string_view>
@@ -30,7 +30,7 @@ struct CheckOutcome {
 };
 
 // Grades the current question once, from the 32 graded cells as they stand.
-[[nodiscard]] CheckOutcome decideCheck(TestState& state, const AnswerCells& cells);
+[[nodiscard]] CheckOutcome decideCheck(QuizState& state, const AnswerCells& cells);
 
 struct DraftOutcome {
     Refusal refusal{};
@@ -40,6 +40,6 @@ struct DraftOutcome {
 };
 
 // Tells whether the draft columns of the current expression are right; changes nothing.
-[[nodiscard]] DraftOutcome decideCheckDraft(const TestState& state, const DraftCells& cells);
+[[nodiscard]] DraftOutcome decideCheckDraft(const QuizState& state, const DraftCells& cells);
 
 } // namespace core

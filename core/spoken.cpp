@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spoken.h"
 
+#include "quiz_flow.h"
 #include "speakable.h"
-#include "test_flow.h"
 
 #include <algorithm>
 #include <array>
@@ -195,7 +195,7 @@ std::string spokenQuestion(int questionNo, ExpressionId id)
            ". " + arguments;
 }
 
-std::string spokenQuestionAgain(const TestState& state)
+std::string spokenQuestionAgain(const QuizState& state)
 {
     if (!state.underWay())
         return std::string(howToStart);

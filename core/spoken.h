@@ -4,7 +4,7 @@
 
 #include "checks.h"
 #include "question_bank.h"
-#include "test_state.h"
+#include "quiz_state.h"
 
 #include <cstdint>
 #include <string>
@@ -43,7 +43,7 @@ inline constexpr std::string_view afterLastQuestion =
 
 // The question asked now, for the key that repeats it: before Start how to start, once the
 // grade is shown the grade.
-[[nodiscard]] std::string spokenQuestionAgain(const TestState& state);
+[[nodiscard]] std::string spokenQuestionAgain(const QuizState& state);
 
 // A graded answer: the verdict, the answer given, one sign at a time, and the error count.
 [[nodiscard]] std::string spokenCheck(const CheckOutcome& graded);

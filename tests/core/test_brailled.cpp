@@ -4,9 +4,9 @@
 #include "formula_reader.h"
 #include "function_keys.h"
 #include "question_bank.h"
+#include "quiz_flow.h"
 #include "speakable.h"
 #include "spoken.h"
-#include "test_flow.h"
 
 #include <QStringList>
 #include <QTest>

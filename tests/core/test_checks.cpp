@@ -5,7 +5,7 @@
 #include "argument_columns.h"
 #include "cells_from.h"
 #include "checks.h"
-#include "test_states.h"
+#include "quiz_states.h"
 
 #include <QTest>
 
@@ -16,7 +16,7 @@ namespace
 {
 
 // Question 3 of a test with one error so far, asking expression `id`.
-TestState askingThird(ExpressionId id, bool graded = false)
+QuizState askingThird(ExpressionId id, bool graded = false)
 {
     return asking(id, 3, graded, 1);
 }
@@ -35,7 +35,7 @@ class TestChecks : public QObject
 
 void TestChecks::gradedAnswers_data()
 {
-    QTest::addColumn<TestState>("before");
+    QTest::addColumn<QuizState>("before");
     QTest::addColumn<AnswerCells>("cells");
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<int>("errorCount");
@@ -70,13 +70,13 @@ void TestChecks::gradedAnswers_data()
 
 void TestChecks::gradedAnswers()
 {
-    QFETCH(TestState, before);
+    QFETCH(QuizState, before);
     QFETCH(AnswerCells, cells);
     QFETCH(QString, verdict);
     QFETCH(int, errorCount);
     QFETCH(QString, echo);
 
-    TestState state = before;
+    QuizState state = before;
     const CheckOutcome outcome = decideCheck(state, cells);
     QCOMPARE(outcome.refusal, Refusal{});
     QVERIFY(outcome.graded);
@@ -84,7 +84,7 @@ void TestChecks::gradedAnswers()
     QCOMPARE(outcome.errorCount, errorCount);
     QCOMPARE(QString::fromStdString(answerEcho(outcome.answer)), echo);
     // Grading moves the graded count and the errors alone.
-    TestState expected = before;
+    QuizState expected = before;
     expected.gradedCount = before.questionNo;
     expected.errorCount = errorCount;
     QCOMPARE(state, expected);
@@ -92,13 +92,13 @@ void TestChecks::gradedAnswers()
 
 void TestChecks::refusedOrAlreadyGraded_data()
 {
-    QTest::addColumn<TestState>("before");
+    QTest::addColumn<QuizState>("before");
     QTest::addColumn<AnswerCells>("cells");
     QTest::addColumn<QString>("notice"); // empty: graded before, not refused
 
     const AnswerCells right17 = answer(A3, B3, C3, "00101010");
     const AnswerCells empty = answer("", "", "", "");
-    QTest::newRow("before Start") << TestState{} << right17 << "Нажмите кнопку НАЧАТЬ ТЕСТ    ";
+    QTest::newRow("before Start") << QuizState{} << right17 << "Нажмите кнопку НАЧАТЬ ТЕСТ    ";
     QTest::newRow("nothing written") << askingThird(17) << empty << "Введите ответ    ";
     QTest::newRow("graded, then corrected") << askingThird(17, true) << right17 << "";
     QTest::newRow("graded, then spoiled") << askingThird(17, true) << answer(A3, B3, C3, "1") << "";
@@ -108,11 +108,11 @@ void TestChecks::refusedOrAlreadyGraded_data()
 
 void TestChecks::refusedOrAlreadyGraded()
 {
-    QFETCH(TestState, before);
+    QFETCH(QuizState, before);
     QFETCH(AnswerCells, cells);
     QFETCH(QString, notice);
 
-    TestState state = before;
+    QuizState state = before;
     const CheckOutcome outcome = decideCheck(state, cells);
     QCOMPARE(outcome.refusal ? QString::fromUtf8(noticeText(*outcome.refusal)) : QString(), notice);
     QVERIFY(!outcome.graded);

@@ -7,7 +7,7 @@
 #include "checks.h"
 #include "draft_key.h"
 #include "formula_reader.h"
-#include "test_states.h"
+#include "quiz_states.h"
 
 #include <QTest>
 
@@ -123,14 +123,14 @@ void TestDraftKey::drafts()
     QFETCH(DraftCells, cells);
     QFETCH(bool, matches);
     QCOMPARE(draftMatches(id, cells), matches);
-    const TestState state = asking(id, 1);
+    const QuizState state = asking(id, 1);
     QCOMPARE(QString::fromUtf8(decideCheckDraft(state, cells).verdict),
              matches ? QStringLiteral("Верно") : QStringLiteral("Ошибка"));
 }
 
 void TestDraftKey::refusedBeforeStart()
 {
-    const DraftOutcome refused = decideCheckDraft(TestState{}, draft({"1010", "0010"}));
+    const DraftOutcome refused = decideCheckDraft(QuizState{}, draft({"1010", "0010"}));
     QCOMPARE(refused.refusal, Refusal(Notice::PressStart));
     QVERIFY(refused.verdict.empty());
 }

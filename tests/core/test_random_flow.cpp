@@ -7,8 +7,8 @@
 #include "argument_columns.h"
 #include "checks.h"
 #include "formula_reader.h"
-#include "test_flow.h"
-#include "test_seed.h"
+#include "quiz_flow.h"
+#include "random_seed.h"
 
 #include <QTest>
 
@@ -220,7 +220,7 @@ struct Model {
 };
 
 struct Run {
-    TestState state;
+    QuizState state;
     Model model;
     AnswerCells answer;
     DraftCells draft;
@@ -284,7 +284,7 @@ std::string TestRandomFlow::randomText(const Run& run, int column, int row)
 void TestRandomFlow::play(Op op, Run& run)
 {
     Model& m = run.model;
-    TestState& s = run.state;
+    QuizState& s = run.state;
     const Expected& x = expected[std::size_t(m.current)];
     const bool goneWithTheGrade =
         op == Op::Next || op == Op::Check || op == Op::CheckDraft || op == Op::Tick;
@@ -374,7 +374,7 @@ void TestRandomFlow::typeRight(Op op, Run& run)
 
 void TestRandomFlow::checkInvariants(const Run& run)
 {
-    const TestState& s = run.state;
+    const QuizState& s = run.state;
     QVERIFY(s.questionNo >= 0 && s.questionNo <= 30);
     QVERIFY(s.gradedCount == s.questionNo || s.gradedCount == s.questionNo - 1);
     QVERIFY(s.errorCount >= 0 && s.errorCount <= s.gradedCount);
@@ -390,7 +390,7 @@ void TestRandomFlow::checkInvariants(const Run& run)
 
 void TestRandomFlow::randomOperationsFollowTheModel()
 {
-    random.seed(testSeed());
+    random.seed(randomSeed());
 
     // Weights: Check and Next often enough to walk whole tests, typing most of all.
     const std::vector<std::pair<Op, int>> weights{

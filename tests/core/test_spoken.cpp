@@ -228,7 +228,7 @@ class TestSpoken : public QObject
         QFETCH(int, questionNo);
         QFETCH(int, exitPresses);
         QFETCH(QString, spoken);
-        TestState state;
+        QuizState state;
         if (questionNo > 0)
             state.started = true;
         state.questionNo = questionNo;
@@ -322,7 +322,7 @@ class TestSpoken : public QObject
     // every key of a pupil who cannot see.
     void spokenTextsHaveNoMarksReadAloud()
     {
-        TestState state;
+        QuizState state;
         state.started = true;
         const CheckOutcome graded{.graded = true, .verdict = "Ошибка", .answer = {"1"}};
         QStringList texts{qs(howToStart),

@@ -7,9 +7,9 @@
 #include "checks.h"
 #include "main_window/main_window_layout.h"
 #include "notice.h"
+#include "quiz_flow.h"
+#include "quiz_state.h"
 #include "reference_windows/reference_windows.h"
-#include "test_flow.h"
-#include "test_state.h"
 #include "uniform_source.h"
 #include "widgets/grid.h"
 
@@ -44,7 +44,7 @@ class MainWindow : public QWidget
 
     explicit MainWindow(Services services = {});
 
-    [[nodiscard]] const core::TestState& testState() const { return state; }
+    [[nodiscard]] const core::QuizState& quizState() const { return state; }
     [[nodiscard]] const ReferenceWindows& referenceWindows() const { return references; }
 
   protected:
@@ -80,7 +80,7 @@ class MainWindow : public QWidget
     }
 
     Services services;
-    core::TestState state;
+    core::QuizState state;
     core::CheckOutcome shownGrading; // what the verdict labels show of the current question
     Grid grid;
     std::array<QLabel*, layout::labels.size()> labels{};

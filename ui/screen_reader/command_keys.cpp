@@ -3,9 +3,9 @@
 #include "screen_reader/command_keys.h"
 
 #include "brailled.h"
+#include "quiz_flow.h"
 #include "screen_reader/announcer.h"
 #include "spoken.h"
-#include "test_flow.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "function_keys.h"
-#include "test_state.h"
+#include "quiz_state.h"
 #include "widgets/grid.h"
 
 #include <QObject>
@@ -24,7 +24,7 @@ class CommandKeys : public QObject
     Q_OBJECT
   public:
     struct Targets {
-        const core::TestState& state;
+        const core::QuizState& state;
         const Grid& grid;
         QPushButton* check;
         QPushButton* next;

@@ -33,7 +33,7 @@ void TestDraftCheck::verdictChangesNoCount()
         f.press(layout::Button::CheckDraft);
         QCOMPARE(f.label(layout::Label::DraftVerdict)->text(), QStringLiteral("Верно"));
     }
-    const core::TestState& state = f.window->testState();
+    const core::QuizState& state = f.window->quizState();
     QCOMPARE(state.gradedCount, 0);
     QCOMPARE(state.errorCount, 0);
     QCOMPARE(state.questionNo, 1);

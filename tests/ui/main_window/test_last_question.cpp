@@ -42,7 +42,7 @@ void TestLastQuestion::nextGivesUpTheFocus()
     QPushButton* next = f.command(layout::Button::Next);
     next->setFocus(Qt::TabFocusReason);
     QTest::keyClick(next, Qt::Key_Space); // on to the last question
-    QCOMPARE(f.window->testState().questionNo, core::expressionCount);
+    QCOMPARE(f.window->quizState().questionNo, core::expressionCount);
     QVERIFY(!f.window->rect().intersects(next->geometry()));
     QCOMPARE(QApplication::focusWidget(), f.command(layout::Button::Check));
     QVERIFY(f.window->rect().contains(f.command(layout::Button::Check)->geometry()));
@@ -68,11 +68,11 @@ void TestLastQuestion::nextKeySaysHowToSeeTheGrade()
     QCOMPARE(f.notices, QStringList{"Нажмите кнопку ПРОВЕРИТЬ    "});
     f.typeAnswer();
     f.press(layout::Button::Check);
-    const core::TestState graded = f.window->testState();
+    const core::QuizState graded = f.window->quizState();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
     QCOMPARE(f.window->findChild<ui::Announcer*>()->accessibleName(),
              QString::fromUtf8(core::afterLastQuestion));
-    QVERIFY(f.window->testState() == graded);
+    QVERIFY(f.window->quizState() == graded);
     QCOMPARE(f.notices.size(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10); // as the words say
     QCOMPARE(f.label(layout::Label::Task)->text(), "Ваша оценка: 5");

@@ -286,7 +286,7 @@ void TestMainWindow::startShowsTheFirstQuestion()
     QCOMPARE(f.text(3)->text(), headerC);
     QCOMPARE(f.text(1)->text(), QStringLiteral("x"));
     QCOMPARE(f.cell(8, 8)->text(), QString());
-    QCOMPARE(int(f.window->testState().questionOrder[0]), first);
+    QCOMPARE(int(f.window->quizState().questionOrder[0]), first);
 }
 
 void TestMainWindow::startDrawsEveryExpressionOnce()
@@ -294,7 +294,7 @@ void TestMainWindow::startDrawsEveryExpressionOnce()
     // The window's own random source, seeded from the clock.
     ui::MainWindow w;
     w.findChild<QPushButton*>("Command1")->click();
-    const auto& order = w.testState().questionOrder;
+    const auto& order = w.quizState().questionOrder;
     std::set<int> ids(order.begin(), order.end());
     QCOMPARE(int(ids.size()), 30);
     QCOMPARE(*ids.begin(), 1);
@@ -327,7 +327,7 @@ void TestMainWindow::refusedBeforeStart()
 
     QCOMPARE(f.notices, QStringList{"Нажмите кнопку НАЧАТЬ ТЕСТ    "});
     QCOMPARE(f.endRequests, 0);
-    QCOMPARE(f.window->testState(), core::TestState{});
+    QCOMPARE(f.window->quizState(), core::QuizState{});
     QCOMPARE(snapshot(f.window.get()), before);
     // No verdict, error count, draft verdict or answer echo appears.
     QCOMPARE(f.label(layout::Label::Verdict)->text(), QString());
@@ -358,14 +358,14 @@ void TestMainWindow::refusalsWhileNotGraded()
     f.find<QTimer>("Timer1")->stop(); // so that the whole state stays as Start left it
     f.order = {17};
     f.press(layout::Button::Start);
-    const core::TestState started = f.window->testState();
+    const core::QuizState started = f.window->quizState();
     f.label(layout::Label::DraftVerdict)
         ->setText(QStringLiteral("Верно")); // a draft verdict already on screen
     f.cell(0, 1)->setText(QStringLiteral("0"));
     f.press(button);
 
     QCOMPARE(f.notices, QStringList{"Нажмите кнопку ПРОВЕРИТЬ    "});
-    QCOMPARE(f.window->testState(), started);
+    QCOMPARE(f.window->quizState(), started);
     QCOMPARE(f.endRequests, 0);
     QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QStringLiteral("1"));
     QCOMPARE(f.shownPictures(), QList<int>{17});

@@ -19,7 +19,7 @@ std::vector<int> orderOfANewStart()
 {
     ui::MainWindow window;
     window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    const auto& order = window.testState().questionOrder;
+    const auto& order = window.quizState().questionOrder;
     return {order.begin(), order.end()};
 }
 

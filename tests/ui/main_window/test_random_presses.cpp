@@ -4,7 +4,7 @@
 // Random presses and typing on the real widgets, offscreen, checked against invariants of what
 // the window shows. Set TRUTH_TABLES_SEED to replay a run.
 #include "adversarial_texts.h"
-#include "test_seed.h"
+#include "random_seed.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -57,7 +57,7 @@ void TestRandomPresses::cleanup()
 
 void TestRandomPresses::checkWindow(const WindowFixture& f)
 {
-    const core::TestState& s = f.window->testState();
+    const core::QuizState& s = f.window->quizState();
     QVERIFY(s.questionNo >= 0 && s.questionNo <= 30);
     QVERIFY(s.gradedCount == s.questionNo || s.gradedCount == s.questionNo - 1);
     QVERIFY(s.errorCount <= s.gradedCount);
@@ -78,7 +78,7 @@ void TestRandomPresses::checkWindow(const WindowFixture& f)
 
 void TestRandomPresses::randomPressesKeepTheWindowSound()
 {
-    std::mt19937_64 random(testSeed());
+    std::mt19937_64 random(randomSeed());
 
     constexpr int operations = 5000;
     auto f = std::make_unique<WindowFixture>();

@@ -67,7 +67,7 @@ void TestWholeTest::thirtyQuestionsWithTwoWrong()
     QCOMPARE(QApplication::focusWidget(), f.command(layout::Button::Next));
     const QString verdict = f.label(layout::Label::Verdict)->text();
     QTest::keyClick(f.command(layout::Button::Next), Qt::Key_Space);
-    QCOMPARE(f.window->testState().questionNo, 30);
+    QCOMPARE(f.window->quizState().questionNo, 30);
     QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QStringLiteral("30"));
     QCOMPARE(f.label(layout::Label::Verdict)->text(), verdict);
     QCOMPARE(f.notices, QStringList{});

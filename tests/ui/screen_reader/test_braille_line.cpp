@@ -100,7 +100,7 @@ class TestBrailleLine : public QObject
             "Ошибка. Ответ " + wrong + ". Ошибок 1",
             "Уже проверено. Ошибка. Ответ " + wrong + ". Ошибок 1",
             "Черновик: Ошибка",
-            QString::fromStdString(core::brailledTime(f.window->testState().elapsedSeconds)),
+            QString::fromStdString(core::brailledTime(f.window->quizState().elapsedSeconds)),
             "Вопрос 2: " +
                 QString::fromStdString(core::brailledFormula(core::expression(1).formula)),
             "Правильно. Ответ " + right + ". Ошибок 1",

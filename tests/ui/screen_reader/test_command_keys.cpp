@@ -26,7 +26,7 @@ enum class Step { Start, Answer, Check, Next, Exit };
 // and where the buttons are.
 QStringList outcome(const WindowFixture& f)
 {
-    const core::TestState& s = f.window->testState();
+    const core::QuizState& s = f.window->quizState();
     QStringList seen = f.notices;
     seen << QStringLiteral("question %1, graded %2, errors %3, exits %4")
                 .arg(s.questionNo)

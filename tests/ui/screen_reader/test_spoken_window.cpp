@@ -126,7 +126,7 @@ class TestSpokenWindow : public QObject
         QStringList& heard = listener.heard;
         const auto say = [&f](Qt::Key key) {
             QTest::keyClick(QApplication::focusWidget(), key);
-            return core::spokenTime(f.window->testState().elapsedSeconds);
+            return core::spokenTime(f.window->quizState().elapsedSeconds);
         };
         say(Qt::Key_F2);
         QCOMPARE(heard, QStringList{QString::fromUtf8(core::howToStart)});

@@ -13,7 +13,7 @@ namespace core
 
 // Everything one run of the program knows about its test. All zero when the window opens;
 // nothing ever resets it: a new test needs a new run of the program.
-struct TestState {
+struct QuizState {
     bool started = false;                                      // Start was pressed
     std::array<std::uint8_t, expressionCount> questionOrder{}; // question k asks entry k - 1
     int questionNo = 0;                                        // 0 before Start, then 1 to 30
@@ -33,7 +33,7 @@ struct TestState {
         return questionOrder[static_cast<std::size_t>(questionNo - 1)];
     }
 
-    bool operator==(const TestState&) const = default;
+    bool operator==(const QuizState&) const = default;
 };
 
 } // namespace core

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "question_bank.h"
-#include "test_state.h"
+#include "quiz_state.h"
 
 #include <QString>
 #include <QTest>
@@ -13,9 +13,9 @@
 
 // A test under way at question `questionNo`, graded or not, with `errorCount` errors so far,
 // asking the expressions in id order.
-inline core::TestState underWayAt(int questionNo, bool graded, int errorCount = 0)
+inline core::QuizState underWayAt(int questionNo, bool graded, int errorCount = 0)
 {
-    core::TestState state;
+    core::QuizState state;
     state.started = true;
     std::iota(state.questionOrder.begin(), state.questionOrder.end(), 1);
     state.questionNo = questionNo;
@@ -26,10 +26,10 @@ inline core::TestState underWayAt(int questionNo, bool graded, int errorCount = 
 
 // The same, with expression `id` asked at question `questionNo`: it swaps places with the
 // expression that question would ask.
-inline core::TestState asking(core::ExpressionId id, int questionNo, bool graded = false,
+inline core::QuizState asking(core::ExpressionId id, int questionNo, bool graded = false,
                               int errorCount = 0)
 {
-    core::TestState state = underWayAt(questionNo, graded, errorCount);
+    core::QuizState state = underWayAt(questionNo, graded, errorCount);
     std::swap(state.questionOrder[std::size_t(questionNo - 1)],
               state.questionOrder[std::size_t(id - 1)]);
     return state;
@@ -39,7 +39,7 @@ namespace core
 {
 
 // How QCOMPARE shows a state that differs.
-inline char* toString(const TestState& state)
+inline char* toString(const QuizState& state)
 {
     QString order;
     for (int id : state.questionOrder)

@@ -10,7 +10,7 @@
 
 // The seed of a random run: TRUTH_TABLES_SEED where it is set, to replay a run, else a new one.
 // It is printed either way, so that a failed run can be replayed.
-inline std::uint64_t testSeed()
+inline std::uint64_t randomSeed()
 {
     const QByteArray given = qgetenv("TRUTH_TABLES_SEED");
     const std::uint64_t seed = given.isEmpty() ? std::random_device{}() : given.toULongLong();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "test_flow.h"
+#include "quiz_flow.h"
 
 #include <algorithm>
 #include <cassert>
@@ -9,7 +9,7 @@
 namespace core
 {
 
-void drawQuestionOrder(TestState& state, const UniformSource& random)
+void drawQuestionOrder(QuizState& state, const UniformSource& random)
 {
     auto& order = state.questionOrder;
     order = {};
@@ -25,7 +25,7 @@ void drawQuestionOrder(TestState& state, const UniformSource& random)
     }
 }
 
-NextOutcome decideNext(TestState& state)
+NextOutcome decideNext(QuizState& state)
 {
     if (!state.underWay())
         return {.refusal = Notice::PressStart};
@@ -41,7 +41,7 @@ NextOutcome decideNext(TestState& state)
             .reachedLast = state.questionNo == expressionCount};
 }
 
-NextOutcome decideStart(TestState& state, const UniformSource& random)
+NextOutcome decideStart(QuizState& state, const UniformSource& random)
 {
     state.started = true;
     const NextOutcome next = decideNext(state);
@@ -49,12 +49,12 @@ NextOutcome decideStart(TestState& state, const UniformSource& random)
     return next;
 }
 
-bool lastQuestionGraded(const TestState& state)
+bool lastQuestionGraded(const QuizState& state)
 {
     return state.questionNo == expressionCount && state.currentGraded();
 }
 
-ExitOutcome decideExit(TestState& state)
+ExitOutcome decideExit(QuizState& state)
 {
     if (!state.currentGraded())
         return {.refusal = Notice::PressCheck};
@@ -75,7 +75,7 @@ std::string_view gradeCaption(int questionNo, int errorCount)
     return lowestGrade;
 }
 
-ClockReading tick(TestState& state)
+ClockReading tick(QuizState& state)
 {
     ++state.elapsedSeconds;
     const int minutes = state.elapsedSeconds / 60;

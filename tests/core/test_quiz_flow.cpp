@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "grade_rows.h"
+#include "quiz_flow.h"
+#include "quiz_states.h"
 #include "scripted_source.h"
-#include "test_flow.h"
-#include "test_states.h"
 
 #include <QTest>
 
@@ -17,7 +17,7 @@ using namespace core;
 namespace
 {
 
-bool isPermutation(const TestState& state)
+bool isPermutation(const QuizState& state)
 {
     std::vector<int> ids(state.questionOrder.begin(), state.questionOrder.end());
     std::sort(ids.begin(), ids.end());
@@ -28,7 +28,7 @@ bool isPermutation(const TestState& state)
 
 } // namespace
 
-class TestTestFlow : public QObject
+class TestQuizFlow : public QObject
 {
     Q_OBJECT
   private slots:
@@ -51,14 +51,14 @@ class TestTestFlow : public QObject
     void clock();
 };
 
-void TestTestFlow::drawnOrderIsAPermutationForAnySeed()
+void TestQuizFlow::drawnOrderIsAPermutationForAnySeed()
 {
     for (std::uint64_t seed = 0; seed < 500; ++seed) {
-        TestState state;
+        QuizState state;
         drawQuestionOrder(state, seededUniformSource(seed));
         QVERIFY2(isPermutation(state), qPrintable(QString::number(seed)));
     }
-    TestState first, again, other;
+    QuizState first, again, other;
     drawQuestionOrder(first, seededUniformSource(42));
     drawQuestionOrder(again, seededUniformSource(42));
     drawQuestionOrder(other, seededUniformSource(43));
@@ -66,7 +66,7 @@ void TestTestFlow::drawnOrderIsAPermutationForAnySeed()
     QVERIFY(first.questionOrder != other.questionOrder);
 }
 
-void TestTestFlow::drawingSkipsIdsAlreadyDrawn()
+void TestQuizFlow::drawingSkipsIdsAlreadyDrawn()
 {
     // Before each new id the source repeats every id drawn so far; the drawing must pass over
     // them and keep the new one. The last number lies just below 1 and still draws id 30.
@@ -76,39 +76,39 @@ void TestTestFlow::drawingSkipsIdsAlreadyDrawn()
             numbers.push_back(drawing(earlier));
         numbers.push_back(id == 30 ? std::nextafter(1.0, 0.0) : drawing(id));
     }
-    TestState state;
+    QuizState state;
     drawQuestionOrder(state, scripted(numbers));
     for (int k = 0; k < expressionCount; ++k)
         QCOMPARE(int(state.questionOrder[std::size_t(k)]), 30 - k);
 }
 
-void TestTestFlow::drawingAgainEnds()
+void TestQuizFlow::drawingAgainEnds()
 {
     // A second drawing on a state whose order is drawn makes a new order, not an endless loop.
-    TestState state;
+    QuizState state;
     drawQuestionOrder(state, seededUniformSource(1));
     drawQuestionOrder(state, seededUniformSource(2));
     QVERIFY(isPermutation(state));
-    TestState other;
+    QuizState other;
     drawQuestionOrder(other, seededUniformSource(2));
     QCOMPARE(state.questionOrder, other.questionOrder);
 }
 
-void TestTestFlow::startBeginsThenDraws()
+void TestQuizFlow::startBeginsThenDraws()
 {
-    TestState state;
+    QuizState state;
     const NextOutcome outcome = decideStart(state, seededUniformSource(5));
     // Start's outcome is that of the Next it presses, which finds the test begun.
     QCOMPARE(outcome, (NextOutcome{.verdictsCleared = true, .advanced = true}));
     QVERIFY(state.underWay());
     QCOMPARE(state.questionNo, 1);
     QVERIFY(isPermutation(state));
-    TestState drawnAlone;
+    QuizState drawnAlone;
     drawQuestionOrder(drawnAlone, seededUniformSource(5));
     QCOMPARE(state.questionOrder, drawnAlone.questionOrder);
 }
 
-void TestTestFlow::uniformSourceStaysBelowOne()
+void TestQuizFlow::uniformSourceStaysBelowOne()
 {
     UniformSource random = seededUniformSource(7);
     double low = 1, high = 0, sum = 0;
@@ -124,17 +124,17 @@ void TestTestFlow::uniformSourceStaysBelowOne()
     QVERIFY(std::abs(sum / draws - 0.5) < 0.01);
 }
 
-void TestTestFlow::next_data()
+void TestQuizFlow::next_data()
 {
-    QTest::addColumn<TestState>("before");
+    QTest::addColumn<QuizState>("before");
     QTest::addColumn<int>("refusal"); // -1: none
     QTest::addColumn<bool>("verdictsCleared");
     QTest::addColumn<bool>("reachedLast");
     QTest::addColumn<int>("questionNoAfter");
 
     const int none = -1, pressStart = int(Notice::PressStart), pressCheck = int(Notice::PressCheck);
-    QTest::newRow("before Start") << TestState{} << pressStart << false << false << 0;
-    TestState insideStart;
+    QTest::newRow("before Start") << QuizState{} << pressStart << false << false << 0;
+    QuizState insideStart;
     insideStart.started = true;
     QTest::newRow("inside Start") << insideStart << none << true << false << 1;
     QTest::newRow("question 1 not graded")
@@ -146,29 +146,29 @@ void TestTestFlow::next_data()
     QTest::newRow("question 30 graded") << underWayAt(30, true) << none << false << false << 30;
 }
 
-void TestTestFlow::next()
+void TestQuizFlow::next()
 {
-    QFETCH(TestState, before);
+    QFETCH(QuizState, before);
     QFETCH(int, refusal);
     QFETCH(bool, verdictsCleared);
     QFETCH(bool, reachedLast);
     QFETCH(int, questionNoAfter);
 
-    TestState state = before;
+    QuizState state = before;
     const NextOutcome outcome = decideNext(state);
     QCOMPARE(outcome.refusal ? int(*outcome.refusal) : -1, refusal);
     QCOMPARE(outcome.verdictsCleared, verdictsCleared);
     QCOMPARE(outcome.advanced, questionNoAfter != before.questionNo);
     QCOMPARE(outcome.reachedLast, reachedLast);
     // Next moves nothing but the question number.
-    TestState expected = before;
+    QuizState expected = before;
     expected.questionNo = questionNoAfter;
     QCOMPARE(state, expected);
 }
 
-void TestTestFlow::nextNeverPassesTheLastQuestion()
+void TestQuizFlow::nextNeverPassesTheLastQuestion()
 {
-    TestState state = underWayAt(1, true);
+    QuizState state = underWayAt(1, true);
     for (int press = 0; press < 100; ++press) {
         (void)decideNext(state);
         state.gradedCount = state.questionNo; // graded at once, every time
@@ -178,48 +178,48 @@ void TestTestFlow::nextNeverPassesTheLastQuestion()
     QCOMPARE(state.questionNo, expressionCount);
 }
 
-void TestTestFlow::exit_data()
+void TestQuizFlow::exit_data()
 {
-    QTest::addColumn<TestState>("before");
+    QTest::addColumn<QuizState>("before");
     QTest::addColumn<int>("refusal"); // -1: none
     QTest::addColumn<bool>("endsProgram");
     QTest::addColumn<int>("exitPressesAfter");
 
     const int none = -1, pressCheck = int(Notice::PressCheck);
-    QTest::newRow("before Start ends at once") << TestState{} << none << true << 0;
+    QTest::newRow("before Start ends at once") << QuizState{} << none << true << 0;
     QTest::newRow("question 1 not graded") << underWayAt(1, false) << pressCheck << false << 0;
     QTest::newRow("question 1 graded ends") << underWayAt(1, true) << none << true << 0;
     QTest::newRow("question 2 not graded") << underWayAt(2, false) << pressCheck << false << 0;
     QTest::newRow("question 2 graded shows grade") << underWayAt(2, true) << none << false << 1;
-    TestState graded = underWayAt(7, true);
+    QuizState graded = underWayAt(7, true);
     graded.exitPresses = 1;
     QTest::newRow("second Exit ends") << graded << none << true << 2;
 }
 
-void TestTestFlow::exit()
+void TestQuizFlow::exit()
 {
-    QFETCH(TestState, before);
+    QFETCH(QuizState, before);
     QFETCH(int, refusal);
     QFETCH(bool, endsProgram);
     QFETCH(int, exitPressesAfter);
 
-    TestState state = before;
+    QuizState state = before;
     const ExitOutcome outcome = decideExit(state);
     QCOMPARE(outcome.refusal ? int(*outcome.refusal) : -1, refusal);
     QCOMPARE(outcome.endsProgram, endsProgram);
     QCOMPARE(outcome.gradeCaption.empty(), refusal != -1 || endsProgram);
     // Exit moves nothing but the count of its presses.
-    TestState expected = before;
+    QuizState expected = before;
     expected.exitPresses = exitPressesAfter;
     QCOMPARE(state, expected);
 }
 
-void TestTestFlow::grade_data()
+void TestQuizFlow::grade_data()
 {
     addGradeRows();
 }
 
-void TestTestFlow::grade()
+void TestQuizFlow::grade()
 {
     QFETCH(int, questions);
     QFETCH(int, errors);
@@ -227,7 +227,7 @@ void TestTestFlow::grade()
     QCOMPARE(QString::fromUtf8(gradeCaption(questions, errors)), caption);
 }
 
-void TestTestFlow::clock_data()
+void TestQuizFlow::clock_data()
 {
     QTest::addColumn<int>("ticks");
     QTest::addColumn<int>("minutes");
@@ -241,12 +241,12 @@ void TestTestFlow::clock_data()
     QTest::newRow("ten hours") << 36000 << 600 << 0;
 }
 
-void TestTestFlow::clock()
+void TestQuizFlow::clock()
 {
     QFETCH(int, ticks);
     QFETCH(int, minutes);
     QFETCH(int, seconds);
-    TestState state;
+    QuizState state;
     ClockReading reading{};
     for (int i = 0; i < ticks; ++i)
         reading = tick(state);
@@ -255,5 +255,5 @@ void TestTestFlow::clock()
     QCOMPARE(state.elapsedSeconds, ticks);
 }
 
-QTEST_GUILESS_MAIN(TestTestFlow)
-#include "test_test_flow.moc"
+QTEST_GUILESS_MAIN(TestQuizFlow)
+#include "test_quiz_flow.moc"

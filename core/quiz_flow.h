@@ -4,7 +4,7 @@
 #pragma once
 
 #include "notice.h"
-#include "test_state.h"
+#include "quiz_state.h"
 #include "uniform_source.h"
 
 #include <array>
@@ -14,7 +14,7 @@ namespace core
 {
 
 // Draws the order of the questions afresh: each expression once.
-void drawQuestionOrder(TestState& state, const UniformSource& random);
+void drawQuestionOrder(QuizState& state, const UniformSource& random);
 
 struct NextOutcome {
     Refusal refusal{};
@@ -25,15 +25,15 @@ struct NextOutcome {
 
     bool operator==(const NextOutcome&) const = default;
 };
-[[nodiscard]] NextOutcome decideNext(TestState& state);
+[[nodiscard]] NextOutcome decideNext(QuizState& state);
 
 // Start begins the test and presses Next, which runs in full inside it (the window carries out
 // its outcome, which is Start's); the order of the questions is drawn after Next has run, so
 // that the first question is shown with the order that Start drew.
-[[nodiscard]] NextOutcome decideStart(TestState& state, const UniformSource& random);
+[[nodiscard]] NextOutcome decideStart(QuizState& state, const UniformSource& random);
 
 // The last question is graded: Next has no question left to show, only Exit goes on.
-[[nodiscard]] bool lastQuestionGraded(const TestState& state);
+[[nodiscard]] bool lastQuestionGraded(const QuizState& state);
 
 struct ExitOutcome {
     Refusal refusal{};
@@ -42,7 +42,7 @@ struct ExitOutcome {
 
     bool operator==(const ExitOutcome&) const = default;
 };
-[[nodiscard]] ExitOutcome decideExit(TestState& state);
+[[nodiscard]] ExitOutcome decideExit(QuizState& state);
 
 // The least share of the questions answered right, in percent, for each grade from the best;
 // below the last, the grade is 2.
@@ -66,6 +66,6 @@ struct ClockReading {
 
     bool operator==(const ClockReading&) const = default;
 };
-[[nodiscard]] ClockReading tick(TestState& state);
+[[nodiscard]] ClockReading tick(QuizState& state);
 
 } // namespace core
