@@ -18,8 +18,10 @@ start_xvfb() {
     Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
         3>"$numberfile" 2>/dev/null &
     xvfb_pid=$!
-    for _ in $(seq 100); do
+    # A busy machine may take a while to start it; one that ends stops the wait at once.
+    for _ in $(seq 600); do
         [ -s "$numberfile" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
         sleep 0.1
     done
     if [ ! -s "$numberfile" ]; then

@@ -155,7 +155,7 @@ def run(program, qt_version, home):
         start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir",
                speechd_config, "--communication-method", "unix_socket", "--socket-path", socket,
                "--log-dir", home])
-        start(["orca", "--user-prefs", orca_prefs, "--debug-file", display.path])
+        start(reader.orca_command(orca_prefs, display.path))
         check(display.wait_for(r"^Screen reader on\.$") is not None, "Orca has started")
         start([program], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         display.spoken_alike = spoken_alike

@@ -15,6 +15,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -355,8 +356,25 @@ def fill_table_by_tab(speech):
                    r"Ошибок 1\.$", "Check speaks the verdict, the answer and the error count")
 
 
+def orca_command(prefs, log):
+    """Orca, started so that no other Orca on the machine stops it: Orca refuses to start while
+    another of the same user runs (another test, a maintainer's own screen reader, a run in a
+    root of another release), so it runs in a process namespace of its own, where it sees no
+    other. Where namespaces cannot be had, it runs as it is, and says so."""
+    alone = ["unshare", "--pid", "--mount-proc", "--kill-child=SIGTERM"]
+    if os.getuid() != 0:
+        alone.insert(1, "--map-current-user")
+    if subprocess.run(alone + ["true"], stderr=subprocess.DEVNULL).returncode != 0:
+        print("NOTE   : no process namespace here; Orca fails to start if another one runs")
+        alone = []
+    return alone + ["orca", "--user-prefs", prefs, "--debug-file", log]
+
+
 class Programs:
-    """The programs a check starts, with the environment it gives them; ended last first."""
+    """The programs a check starts, with the environment it gives them; ended last first. Each
+    runs in a process group of its own with whatever it starts (speech-dispatcher's voice, Orca in
+    its namespace), and a program has ended once nothing of its group is left, so that no process
+    writes into the private home while it is being removed."""
 
     def __init__(self, env):
         self.env = env
@@ -365,17 +383,28 @@ class Programs:
     def start(self, command, **extra):
         self.started.append(subprocess.Popen(command, env=dict(self.env, **extra),
                                              stdout=subprocess.DEVNULL,
-                                             stderr=subprocess.DEVNULL))
+                                             stderr=subprocess.DEVNULL, start_new_session=True))
+
+    @staticmethod
+    def signal(process, number):
+        try:
+            os.killpg(process.pid, number)
+            return True
+        except ProcessLookupError:
+            return False
 
     def stop(self):
         for process in reversed(self.started):
-            process.terminate()
+            self.signal(process, signal.SIGTERM)
         for process in reversed(self.started):
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+            for last in (signal.SIGKILL, None):
+                deadline = time.time() + 10
+                while self.signal(process, 0) and time.time() < deadline:
+                    process.poll()  # reaps the group's leader once it ends
+                    time.sleep(0.05)
+                if last:
+                    self.signal(process, last)
+            process.wait()
 
 
 def run(program, home, whole_test):
@@ -395,7 +424,7 @@ def run(program, home, whole_test):
         start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir",
                speechd_config, "--communication-method", "unix_socket", "--socket-path", socket,
                "--log-dir", home])
-        start(["orca", "--user-prefs", orca_prefs, "--debug-file", speech.path])
+        start(orca_command(orca_prefs, speech.path))
         check(speech.wait_for(r"^Screen reader on\.$") is not None, "Orca has started")
         start([program], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         check(speech.wait_for(rf"^{NOTIFICATION} Тест ещё не начат\. Чтобы начать, нажмите "

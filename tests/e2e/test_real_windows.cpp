@@ -15,6 +15,10 @@
 #include <QTest>
 #include <QThread>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
 #include <utility>
 
 namespace
@@ -257,6 +261,54 @@ QPoint doubleCentre(const QRect& frame)
     return frame.topLeft() + frame.bottomRight() + QPoint(1, 1);
 }
 
+// The pixels of a rectangle of a window as the X server holds them, the unused bits of each
+// left out: the screen's for the root window, a window's own for any other (what the program
+// drew, which a compositing manager keeps off the screen until it shows the window).
+QByteArray pixels(xcb_connection_t* x, xcb_window_t drawable, const QRect& rect)
+{
+    constexpr uint32_t colourPlanes = 0xffffff;
+    const xcb_get_image_cookie_t asked =
+        xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, int16_t(rect.x()), int16_t(rect.y()),
+                      uint16_t(rect.width()), uint16_t(rect.height()), colourPlanes);
+    const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+        xcb_get_image_reply(x, asked, nullptr), &std::free);
+    if (!image)
+        return {};
+    return {reinterpret_cast<const char*>(xcb_get_image_data(image.get())),
+            xcb_get_image_data_length(image.get())};
+}
+
+// Whether the screen shows the window as the program drew it: its part on the screen holds
+// the same pixels as the window. A compositing manager (mutter) shows a new window only once the
+// program has drawn it, and until then finds no window under a click and drops it; a seeing
+// pupil, too, clicks what the screen shows.
+bool shownOnScreen(const QString& window)
+{
+    static const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> x(
+        xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data;
+    const QRect area = clientArea(window);
+    const QRect onScreen =
+        area.intersected(QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels));
+    if (onScreen.isEmpty())
+        return false;
+    const QByteArray own =
+        pixels(x.get(), window.toUInt(nullptr, 0), onScreen.translated(-area.topLeft()));
+    return !own.isEmpty() && own == pixels(x.get(), screen->root, onScreen);
+}
+
+// Waits until the screen shows the window; true when it does.
+bool waitUntilShown(const QString& window)
+{
+    QDeadlineTimer deadline(patienceMs);
+    while (!shownOnScreen(window)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
 // The program as a user starts it.
 class Program
 {
@@ -267,6 +319,8 @@ class Program
         process.start(path, {});
         process.waitForStarted(patienceMs);
         mainWindow = waitForWindow(mainCaption);
+        if (!mainWindow.isEmpty() && !waitUntilShown(mainWindow))
+            qWarning("the screen never showed the main window as the program drew it");
     }
     ~Program()
     {
