@@ -29,7 +29,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 
-PATIENCE = 30  # seconds to wait for one utterance; a slow machine waits longer, it does not fail
+PATIENCE = 60  # seconds to wait for one utterance; a slow machine waits longer, it does not fail
 # The words of a formula read aloud, and nothing else: no Latin letters, no signs.
 FORMULA_WORDS = r"(?:(?:не|и|или|из|следует|равносильно|в скобках|а|бэ|цэ),? ?)+"
 # Orca names a control's role with the accessibility library's name for it, which its versions
