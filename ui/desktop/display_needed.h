@@ -13,7 +13,7 @@ namespace ui
 // 1; otherwise the held messages go out as they would have.
 class DisplayNeeded
 {
-public:
+  public:
     // `programPath` is argv[0], whose last part names the program in that line.
     explicit DisplayNeeded(const char* programPath);
     ~DisplayNeeded();
