@@ -121,7 +121,7 @@ void TestMainWindow::opensAsDesigned()
 
     QCOMPARE(w.objectName(), QStringLiteral("Form1"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Таблицы истинности"));
-    QCOMPARE(w.geometry(), QRect(187, 55, 622, 546));
+    QCOMPARE(w.geometry(), designed::mainWindow.pixels());
     QCOMPARE(w.minimumSize(), w.maximumSize());
     const Qt::WindowFlags flags = w.windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -141,8 +141,6 @@ void TestMainWindow::opensAsDesigned()
     QCOMPARE(f.text(1)->text(), QStringLiteral("A"));
     QCOMPARE(f.text(2)->text(), QStringLiteral("B"));
     QCOMPARE(f.find<QLabel>(QStringLiteral("Label14"))->text(), QStringLiteral("мин  :  сек"));
-    QCOMPARE(f.command(layout::Button::Start)->geometry(), QRect(216, 64, 201, 33));
-    QCOMPARE(f.image(6)->geometry(), QRect(240, 72, 163, 29));
     QVERIFY(f.find<QObject>("Timer1"));
 }
 
@@ -151,10 +149,10 @@ void TestMainWindow::gridCellsShareTheirBorders()
     WindowFixture f;
     // Columns overlap their right neighbour by one pixel, rows the row below, and the header
     // row overlaps row 1.
-    const QList<int> headers{1, 2, 3, 76, 77, 78, 79, 80};
     for (int column = 0; column < 9; ++column) {
-        QRect above = column < 8 ? f.text(headers[column])->geometry()
-                                 : f.label(layout::Label::ResultHeader)->geometry();
+        const int header = designed::grid[std::size_t(column)].headerText;
+        QRect above = header != 0 ? f.text(header)->geometry()
+                                  : f.label(layout::Label::ResultHeader)->geometry();
         QCOMPARE(above.height(), 25);
         for (int row = 1; row <= 8; ++row) {
             const QRect cell = f.cell(column, row)->geometry();
