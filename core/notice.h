@@ -15,7 +15,9 @@ enum class Notice { PressStart, PressCheck, EnterAnswer };
 // Every decision may refuse, giving the notice that says why.
 using Refusal = std::optional<Notice>;
 
-// Each text ends in four blanks, as the pupil has always seen it.
+// Each text ends in four blanks, which belong to it: they keep the words clear of the notice
+// box's right edge, widening the box by their width (16 to 18 pixels in Arial), and a screen
+// reader is given them with the words.
 [[nodiscard]] constexpr std::string_view noticeText(Notice notice)
 {
     switch (notice) {

@@ -5,6 +5,7 @@
 #include "argument_columns.h"
 #include "cells_from.h"
 #include "checks.h"
+#include "qs.h"
 #include "quiz_states.h"
 
 #include <QTest>
@@ -60,8 +61,8 @@ void TestChecks::gradedAnswers_data()
     const std::string& megabyte = megabyteText();
     AnswerCells huge = answer(A2, B2, C2, "0010____");
     huge.r[4] = megabyte;
-    QTest::newRow("a megabyte in R5") << askingThird(1) << huge << "Ошибка" << 2
-                                      << "Был дан ответ: 0010" + QString::fromUtf8(megabyte);
+    QTest::newRow("a megabyte in R5")
+        << askingThird(1) << huge << "Ошибка" << 2 << "Был дан ответ: 0010" + qs(megabyte);
     AnswerCells rtl = answer(A2, B2, C2, "0010____");
     rtl.r[0] = "\u202e0";
     QTest::newRow("right-to-left mark")
@@ -80,7 +81,7 @@ void TestChecks::gradedAnswers()
     const CheckOutcome outcome = decideCheck(state, cells);
     QCOMPARE(outcome.refusal, Refusal{});
     QVERIFY(outcome.graded);
-    QCOMPARE(QString::fromUtf8(outcome.verdict), verdict);
+    QCOMPARE(qs(outcome.verdict), verdict);
     QCOMPARE(outcome.errorCount, errorCount);
     QCOMPARE(QString::fromStdString(answerEcho(outcome.answer)), echo);
     // Grading moves the graded count and the errors alone.
@@ -114,7 +115,7 @@ void TestChecks::refusedOrAlreadyGraded()
 
     QuizState state = before;
     const CheckOutcome outcome = decideCheck(state, cells);
-    QCOMPARE(outcome.refusal ? QString::fromUtf8(noticeText(*outcome.refusal)) : QString(), notice);
+    QCOMPARE(outcome.refusal ? qs(noticeText(*outcome.refusal)) : QString(), notice);
     QVERIFY(!outcome.graded);
     QVERIFY(outcome.verdict.empty() && outcome.answer == Column{});
     QCOMPARE(state, before); // nothing changes

@@ -7,6 +7,7 @@
 #include "checks.h"
 #include "draft_key.h"
 #include "formula_reader.h"
+#include "qs.h"
 #include "quiz_states.h"
 
 #include <QTest>
@@ -24,9 +25,7 @@ QString keyMarks(ExpressionId id, int column)
     QString marks;
     for (int row = 1; row <= rowCount; ++row) {
         const auto v = expectedDraftValue(id, column, row);
-        marks += !v           ? QStringLiteral(".")
-                 : v->empty() ? QStringLiteral("_")
-                              : QString::fromUtf8(*v);
+        marks += !v ? QStringLiteral(".") : v->empty() ? QStringLiteral("_") : qs(*v);
     }
     return marks;
 }
@@ -59,7 +58,7 @@ void TestDraftKey::keyFollowsTheOrderOfOperations()
 {
     for (const Expression& e : questionBank()) {
         const QList<formula_reader::Operation> operations =
-            formula_reader::operationsOf(QString::fromUtf8(e.formula));
+            formula_reader::operationsOf(qs(e.formula));
         QCOMPARE(draftColumnsUsed(e.id), int(operations.size()));
         for (int n = 1; n <= draftColumnCount; ++n) {
             if (n > operations.size()) {
@@ -67,7 +66,7 @@ void TestDraftKey::keyFollowsTheOrderOfOperations()
                 continue;
             }
             const auto& op = operations[n - 1];
-            QCOMPARE(QString::fromUtf8(draftOperation(e.id, n)), op.text);
+            QCOMPARE(qs(draftOperation(e.id, n)), op.text);
             // Two-argument drafts: rows 1 to 4, and row 5 of D1 must stay empty.
             const QString expected = e.argumentCount == 3 ? op.values
                                      : n == 1             ? op.values + "_..."
@@ -124,7 +123,7 @@ void TestDraftKey::drafts()
     QFETCH(bool, matches);
     QCOMPARE(draftMatches(id, cells), matches);
     const QuizState state = asking(id, 1);
-    QCOMPARE(QString::fromUtf8(decideCheckDraft(state, cells).verdict),
+    QCOMPARE(qs(decideCheckDraft(state, cells).verdict),
              matches ? QStringLiteral("Верно") : QStringLiteral("Ошибка"));
 }
 

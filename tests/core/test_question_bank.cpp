@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "qs.h"
 #include "question_bank.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ namespace
 
 QString formulaOf(const Expression& e)
 {
-    return QString::fromUtf8(e.formula);
+    return qs(e.formula);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "grade_rows.h"
+#include "qs.h"
 #include "quiz_flow.h"
 #include "quiz_states.h"
 #include "scripted_source.h"
@@ -224,7 +225,7 @@ void TestQuizFlow::grade()
     QFETCH(int, questions);
     QFETCH(int, errors);
     QFETCH(QString, caption);
-    QCOMPARE(QString::fromUtf8(gradeCaption(questions, errors)), caption);
+    QCOMPARE(qs(gradeCaption(questions, errors)), caption);
 }
 
 void TestQuizFlow::clock_data()

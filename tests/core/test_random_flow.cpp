@@ -7,6 +7,7 @@
 #include "argument_columns.h"
 #include "checks.h"
 #include "formula_reader.h"
+#include "qs.h"
 #include "quiz_flow.h"
 #include "random_seed.h"
 
@@ -23,7 +24,7 @@ namespace core
 
 QString refusalText(const Refusal& refusal)
 {
-    return refusal ? QStringLiteral("refused \"%1\"").arg(QString::fromUtf8(noticeText(*refusal)))
+    return refusal ? QStringLiteral("refused \"%1\"").arg(qs(noticeText(*refusal)))
                    : QStringLiteral("not refused");
 }
 
@@ -41,15 +42,14 @@ char* toString(const CheckOutcome& o)
     return QTest::toString(QStringLiteral("%1, graded %2, \"%3\", %4 errors, \"%5\"")
                                .arg(refusalText(o.refusal))
                                .arg(o.graded)
-                               .arg(QString::fromUtf8(o.verdict))
+                               .arg(qs(o.verdict))
                                .arg(o.errorCount)
                                .arg(QString::fromStdString(answerEcho(o.answer)).left(80)));
 }
 
 char* toString(const DraftOutcome& o)
 {
-    return QTest::toString(
-        QStringLiteral("%1, \"%2\"").arg(refusalText(o.refusal), QString::fromUtf8(o.verdict)));
+    return QTest::toString(QStringLiteral("%1, \"%2\"").arg(refusalText(o.refusal), qs(o.verdict)));
 }
 
 char* toString(const ExitOutcome& o)
@@ -57,7 +57,7 @@ char* toString(const ExitOutcome& o)
     return QTest::toString(QStringLiteral("%1, ends %2, \"%3\"")
                                .arg(refusalText(o.refusal))
                                .arg(o.endsProgram)
-                               .arg(QString::fromUtf8(o.gradeCaption)));
+                               .arg(qs(o.gradeCaption)));
 }
 
 char* toString(const ClockReading& o)
@@ -82,8 +82,8 @@ std::vector<Expected> expectations()
     std::vector<Expected> all(expressionCount + 1);
     for (const Expression& e : questionBank()) {
         Expected& x = all[std::size_t(e.id)];
-        const auto operations = formula_reader::operationsOf(QString::fromUtf8(e.formula));
-        x.arguments = QString::fromUtf8(e.formula).contains('C') ? 3 : 2;
+        const auto operations = formula_reader::operationsOf(qs(e.formula));
+        x.arguments = qs(e.formula).contains('C') ? 3 : 2;
         const std::string pad = x.arguments == 3 ? "" : "____";
         const auto [a, b, c] = argumentColumns(x.arguments);
         x.graded = {a, b, c, operations.last().values.toStdString() + pad};

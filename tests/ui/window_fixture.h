@@ -4,6 +4,7 @@
 #pragma once
 
 #include "argument_columns.h"
+#include "designed_places.h"
 #include "formula_reader.h"
 #include "main_window/main_window.h"
 #include "scripted_source.h"
@@ -60,8 +61,7 @@ struct WindowFixture {
     // The cell of a column (0 = A ... 8 = R) and row 1 to 8.
     QLineEdit* cell(int column, int row) const
     {
-        static constexpr int firstText[] = {4, 12, 20, 28, 36, 44, 52, 60, 68};
-        return text(firstText[column] + row - 1);
+        return text(designed::grid[std::size_t(column)].firstText + row - 1);
     }
 
     // The formula of the question on screen, as a screen reader hears it.

@@ -3,11 +3,14 @@
 
 #include "desktop/program_start.h"
 
+#include "desktop/display_needed.h"
 #include "desktop/font_narrowing.h"
 #include "desktop/fonts.h"
 #include "desktop/window_system.h"
 
 #include <QApplication>
+
+#include <optional>
 
 namespace ui
 {
@@ -18,7 +21,9 @@ int runProgram(int& argc, char** argv, const std::function<int()>& run)
     chooseWindowSystem();
     // Reads the desktop's font configuration while Qt connects to the display.
     FontNarrowing fonts;
+    std::optional<DisplayNeeded> displayNeeded(std::in_place, argv[0]);
     QApplication application(argc, argv);
+    displayNeeded.reset();
     fonts.install();
     // Besides dialogs, this reaches every text field: each lays out its empty text in the
     // default font the moment it is made, before it gets its own, and would otherwise load

@@ -5,7 +5,6 @@
 
 #include "brailled.h"
 #include "checks.h"
-#include "desktop/fonts.h"
 #include "desktop/keep_on_screen.h"
 #include "desktop/program_icon.h"
 #include "main_window/main_window_layout.h"
@@ -16,15 +15,14 @@
 #include "screen_reader/quiet_changes.h"
 #include "speakable.h"
 #include "spoken.h"
-#include "widgets/cell_style.h"
 #include "widgets/colours.h"
 #include "widgets/focus_frame.h"
 #include "widgets/formula_picture.h"
+#include "widgets/looks.h"
 #include "widgets/notice_box.h"
 #include "widgets/twips.h"
 #include "widgets/whole_lines_label.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -34,7 +32,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <limits>
 
 namespace ui
 {
@@ -42,78 +39,11 @@ namespace ui
 namespace
 {
 
-QFont fontOf(layout::Font look)
-{
-    QFont font = arial();
-    font.setPointSizeF(look.points);
-    font.setBold(look.bold);
-    return font;
-}
-
-Qt::Alignment alignmentOf(layout::Align align)
-{
-    switch (align) {
-    case layout::Align::Left:
-        return Qt::AlignLeft;
-    case layout::Align::Right:
-        return Qt::AlignRight;
-    case layout::Align::Centre:
-        break;
-    }
-    return Qt::AlignHCenter;
-}
-
-// Gives a widget its colour of one role; colours::desktopsOwn leaves the desktop's own.
-void colour(QWidget* widget, QPalette::ColorRole role, colours::Colour given)
-{
-    using enum colours::Colour::Source;
-    if (given.source == DesktopsOwn)
-        return;
-    QPalette palette = widget->palette();
-    palette.setColor(role, given.source == DesktopButtonFace ? QPalette().color(QPalette::Button)
-                                                             : QColor(given.rgb));
-    widget->setPalette(palette);
-}
-
-// Makes a widget paint its own ground in that colour rather than let its parent's show through.
-void paintOwnGround(QWidget* widget, colours::Colour ground)
-{
-    colour(widget, QPalette::Window, ground);
-    widget->setAutoFillBackground(true);
-}
-
 // Empties a label by setting its text, not by clear(), which tells a screen reader nothing: it
 // would go on reading the old verdict from its cache.
 void empty(QLabel* label)
 {
     label->setText(QString());
-}
-
-// Text fields and buttons take the desktop's colours, not the window's green. Their frames are
-// drawn from the window colour, which they would inherit from the window: it is set on them,
-// as the desktop gives it.
-void keepDesktopWindowColour(QWidget* widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-    widget->setPalette(palette);
-}
-
-QLineEdit* makeTextField(QWidget* parent, int number, const layout::FieldLook& look,
-                         const TwipRect& place)
-{
-    auto* field = new QLineEdit(parent);
-    field->setStyle(cellStyle());
-    field->setObjectName(QStringLiteral("Text%1").arg(number));
-    // The pupil may type or paste anything, of any length; nothing is filtered or cut.
-    field->setMaxLength(std::numeric_limits<int>::max());
-    field->setAlignment(Qt::AlignCenter);
-    field->setFont(withLogicSigns(fontOf(look.font)));
-    keepDesktopWindowColour(field);
-    colour(field, QPalette::Text, look.text);
-    colour(field, QPalette::Base, look.background);
-    placeInTwips(field, place);
-    return field;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "question_bank.h"
 #include "widgets/colours.h"
 #include "widgets/grid_geometry.h"
+#include "widgets/looks.h"
 #include "widgets/twips.h"
 
 #include <array>
@@ -19,13 +20,6 @@ namespace ui::layout
 inline constexpr TwipRect client{0, 0, 9330, 8190};
 inline constexpr int screenLeft = 2805; // of the client area, from the screen's top-left corner
 inline constexpr int screenTop = 825;
-
-enum class Align { Left, Centre, Right };
-
-struct Font {
-    double points;
-    bool bold;
-};
 
 struct LabelLook {
     int number; // LabelN
@@ -44,13 +38,6 @@ struct ButtonLook {
     TwipRect place;
     Font font;
     bool brightGreen;
-};
-
-// The look of a text field of the grid: its font, text colour and background.
-struct FieldLook {
-    Font font;
-    colours::Colour text;
-    colours::Colour background;
 };
 
 // Cells and header fields of one kind of column share one look.

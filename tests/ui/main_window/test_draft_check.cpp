@@ -10,6 +10,8 @@ class TestDraftCheck : public QObject
     void cleanup();
     void verdictChangesNoCount();
     void verdictIsEmptiedByNextAndByTheGrade();
+    void everyDraftColumnIsRead_data();
+    void everyDraftColumnIsRead();
 };
 
 void TestDraftCheck::cleanup()
@@ -76,6 +78,43 @@ void TestDraftCheck::verdictIsEmptiedByNextAndByTheGrade()
     QCOMPARE(f.label(layout::Label::Task)->text(), QStringLiteral("Ваша оценка: 5"));
     QCOMPARE(f.label(layout::Label::DraftVerdict)->text(), QString());
     QVERIFY(!f.command(layout::Button::CheckDraft)->isVisibleTo(f.window.get()));
+}
+
+void TestDraftCheck::everyDraftColumnIsRead_data()
+{
+    QTest::addColumn<int>("id");
+    for (int id = 1; id <= core::expressionCount; ++id)
+        QTest::addRow("expression %d", id) << id;
+}
+
+// The draft worked out by the tests' own formula reader, one operation a column, is right; a
+// digit turned over in any one of its columns makes it wrong. Expression 16 alone fills all
+// five columns.
+void TestDraftCheck::everyDraftColumnIsRead()
+{
+    QFETCH(int, id);
+    WindowFixture f;
+    f.order = {id};
+    f.press(layout::Button::Start);
+    const QList<formula_reader::Operation> operations =
+        formula_reader::operationsOf(f.currentFormula());
+    QVERIFY(operations.size() <= 5);
+    const int firstDraft = 3; // D1, after A, B and C
+    for (int n = 0; n < operations.size(); ++n)
+        f.typeColumn(firstDraft + n, operations[n].values);
+    f.press(layout::Button::CheckDraft);
+    QCOMPARE(f.label(layout::Label::DraftVerdict)->text(), QStringLiteral("Верно"));
+
+    for (int n = 0; n < operations.size(); ++n) {
+        QLineEdit* cell = f.cell(firstDraft + n, 1);
+        const QString right = cell->text();
+        cell->setText(right == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0"));
+        f.press(layout::Button::CheckDraft);
+        QVERIFY2(f.label(layout::Label::DraftVerdict)->text() == QStringLiteral("Ошибка"),
+                 qPrintable(QStringLiteral("D%1 turned over").arg(n + 1)));
+        cell->setText(right);
+    }
+    QCOMPARE(f.notices, QStringList{});
 }
 
 QTEST_MAIN(TestDraftCheck)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "adversarial_texts.h"
+#include "designed_places.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -96,6 +97,8 @@ class TestMainWindow : public QObject
 
     void cellsTakeAnyText_data();
     void cellsTakeAnyText();
+    void digitsShowInTheDesignedColours_data();
+    void digitsShowInTheDesignedColours();
     void cellsAndPicturesHaveAccessibleNames();
     void picturesStandUnderTheTaskLine();
     void picturesDrawTheirFormulaInside();
@@ -118,7 +121,7 @@ void TestMainWindow::opensAsDesigned()
 
     QCOMPARE(w.objectName(), QStringLiteral("Form1"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Таблицы истинности"));
-    QCOMPARE(w.geometry(), QRect(187, 55, 622, 546));
+    QCOMPARE(w.geometry(), designed::mainWindow.pixels());
     QCOMPARE(w.minimumSize(), w.maximumSize());
     const Qt::WindowFlags flags = w.windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -138,8 +141,6 @@ void TestMainWindow::opensAsDesigned()
     QCOMPARE(f.text(1)->text(), QStringLiteral("A"));
     QCOMPARE(f.text(2)->text(), QStringLiteral("B"));
     QCOMPARE(f.find<QLabel>(QStringLiteral("Label14"))->text(), QStringLiteral("мин  :  сек"));
-    QCOMPARE(f.command(layout::Button::Start)->geometry(), QRect(216, 64, 201, 33));
-    QCOMPARE(f.image(6)->geometry(), QRect(240, 72, 163, 29));
     QVERIFY(f.find<QObject>("Timer1"));
 }
 
@@ -148,10 +149,10 @@ void TestMainWindow::gridCellsShareTheirBorders()
     WindowFixture f;
     // Columns overlap their right neighbour by one pixel, rows the row below, and the header
     // row overlaps row 1.
-    const QList<int> headers{1, 2, 3, 76, 77, 78, 79, 80};
     for (int column = 0; column < 9; ++column) {
-        QRect above = column < 8 ? f.text(headers[column])->geometry()
-                                 : f.label(layout::Label::ResultHeader)->geometry();
+        const int header = designed::grid[std::size_t(column)].headerText;
+        QRect above = header != 0 ? f.text(header)->geometry()
+                                  : f.label(layout::Label::ResultHeader)->geometry();
         QCOMPARE(above.height(), 25);
         for (int row = 1; row <= 8; ++row) {
             const QRect cell = f.cell(column, row)->geometry();
@@ -409,6 +410,57 @@ void TestMainWindow::cellsTakeAnyText()
     QCOMPARE(f.notices, QStringList{});
 }
 
+void TestMainWindow::digitsShowInTheDesignedColours_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QColor>("ink");
+    QTest::addColumn<QColor>("ground");
+    const QPalette desktop = QApplication::palette();
+    const QColor darkGreen(0, 64, 0), lightGreen(192, 255, 192), green(0, 128, 0);
+    for (const designed::Column& column : designed::grid) {
+        const bool draft = QByteArray(column.name).startsWith('D');
+        for (int row : {1, 8})
+            QTest::addRow("%s row %d", column.name, row)
+                << QStringLiteral("Text%1").arg(column.firstText + row - 1)
+                << (draft ? desktop.color(QPalette::Text) : darkGreen)
+                << desktop.color(QPalette::Base);
+        if (column.headerText != 0)
+            QTest::addRow("%s header", column.name)
+                << QStringLiteral("Text%1").arg(column.headerText)
+                << (draft ? QColor(Qt::white) : darkGreen) << (draft ? green : lightGreen);
+    }
+}
+
+// What the pupil types is drawn in a colour that stands out from the field's ground: the
+// arguments and the result bold dark green on white, the draft in the desktop's colours, the
+// headers on the window's greens.
+void TestMainWindow::digitsShowInTheDesignedColours()
+{
+    QFETCH(QString, field);
+    QFETCH(QColor, ink);
+    QFETCH(QColor, ground);
+    WindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    auto* typed = f.find<QLineEdit>(field);
+    typed->setText(QStringLiteral("1"));
+    const QImage image = typed->grab().toImage();
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue()) <=
+               30;
+    };
+    int inked = 0, grounded = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            inked += near(image.pixelColor(x, y), ink) ? 1 : 0;
+            grounded += near(image.pixelColor(x, y), ground) ? 1 : 0;
+        }
+    QVERIFY2(inked >= 10, qPrintable(QStringLiteral("%1 pixels of ink").arg(inked)));
+    QVERIFY2(grounded > image.width() * image.height() / 2,
+             qPrintable(QStringLiteral("%1 pixels of ground").arg(grounded)));
+}
+
 void TestMainWindow::cellsAndPicturesHaveAccessibleNames()
 {
     WindowFixture f;
@@ -501,7 +553,7 @@ void TestMainWindow::noticeBoxShowsTheRefusal()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     struct Seen {
-        QString name, title, text;
+        QString name, title, text, spokenName;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QList<QMessageBox::StandardButton> buttons;
         QWidget* parent = nullptr;
@@ -514,7 +566,8 @@ void TestMainWindow::noticeBoxShowsTheRefusal()
         if (!box)
             return;
         answer.stop();
-        seen = Seen{box->objectName(),  box->windowTitle(), box->text(), box->icon(), {},
+        seen = Seen{box->objectName(),   box->windowTitle(), box->text(),
+                    accessibleName(box), box->icon(),        {},
                     box->parentWidget()};
         for (QAbstractButton* button : box->buttons())
             seen->buttons << box->standardButton(button);
@@ -527,6 +580,8 @@ void TestMainWindow::noticeBoxShowsTheRefusal()
     QCOMPARE(seen->name, QStringLiteral("NoticeBox"));
     QCOMPARE(seen->title, QStringLiteral("Внимание!"));
     QCOMPARE(seen->text, QStringLiteral("Нажмите кнопку НАЧАТЬ ТЕСТ    "));
+    // A braille display shows the box's name and its button, so the name carries the refusal.
+    QCOMPARE(seen->spokenName, QStringLiteral("Внимание! Нажмите кнопку НАЧАТЬ ТЕСТ    "));
     QCOMPARE(seen->icon, QMessageBox::Information);
     QCOMPARE(seen->buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     QCOMPARE(seen->parent, &window);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "designed_places.h"
 #include "grade_rows.h"
 #include "window_fixture.h"
 
@@ -84,6 +85,11 @@ void TestWholeTest::thirtyQuestionsWithTwoWrong()
     for (int n = 1; n <= 80; ++n)
         QVERIFY(!f.text(n)->isVisibleTo(f.window.get()));
     QCOMPARE(f.shownPictures(), QList<int>{});
+    // The captions of the table, the result's header and the answer's echo go with the table.
+    const QStringList hidden{"Label3", "Label8", "Label15", "Label16", "Label19"};
+    for (const designed::Place& label : designed::labels)
+        QVERIFY2(f.find(label.name)->isVisibleTo(f.window.get()) != hidden.contains(label.name),
+                 label.name);
     QCOMPARE(f.label(layout::Label::Task)->pos(), QPoint(66, 200));
     QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QStringLiteral("30"));
     QCOMPARE(f.label(layout::Label::ErrorCount)->text(), QStringLiteral("2"));

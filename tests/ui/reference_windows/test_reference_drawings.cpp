@@ -249,6 +249,8 @@ class TestReferenceDrawings : public QObject
     void operationsTruthTablesHoldTheirValues();
     void operationsBelowTheTables_data();
     void operationsBelowTheTables();
+    void diagramsShadeWhereTheOperationHolds_data();
+    void diagramsShadeWhereTheOperationHolds();
 
     void exampleHasItsCaptionsAndHeaders();
     void exampleDigitsStandInTheirCells();
@@ -458,6 +460,62 @@ void TestReferenceDrawings::operationsBelowTheTables()
         }
     letters.sort();
     QCOMPARE(letters, (column == 0 ? QStringList{"A", "A"} : QStringList{"A", "B"}));
+}
+
+void TestReferenceDrawings::diagramsShadeWhereTheOperationHolds_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::newRow("НЕ") << 0;
+    QTest::newRow("ИЛИ") << 1;
+    QTest::newRow("И") << 2;
+}
+
+// A diagram is shaded where the operation is true: beside each letter A or B inside its circle,
+// between the letters where two circles overlap, and beside the barred A outside circle A. The
+// letters mark the places; the formula reader says what each place must be.
+void TestReferenceDrawings::diagramsShadeWhereTheOperationHolds()
+{
+    QFETCH(int, column);
+    const QString values = formula_reader::resultOf(operations[column].formula);
+    const auto truthAt = [&values](bool a, bool b) {
+        return values[values.size() / 2 * a + values.size() / 4 * b] == '1';
+    };
+    const qreal left = operationEdges[std::size_t(column)],
+                right = operationEdges[std::size_t(column) + 1], top = bodyTop + 112;
+    const auto drawing = record(ui::operationsContent);
+    QList<Text> letters;
+    for (const Text& t : drawing->texts)
+        if ((t.text == QLatin1String("A") || t.text == QLatin1String("B")) &&
+            QRectF(left, top, right - left, bodyBottom - top).contains(t.box.center()))
+            letters << t;
+    std::sort(letters.begin(), letters.end(),
+              [](const Text& x, const Text& y) { return x.box.left() < y.box.left(); });
+    QCOMPARE(letters.size(), 2);
+    const QPointF first = letters[0].box.center(), second = letters[1].box.center();
+    struct Sample {
+        QPointF at;
+        bool a, b;
+    };
+    const QList<Sample> samples =
+        column == 0 ? QList<Sample>{{first - QPointF(16, 0), true, false},
+                                    {QPointF(letters[1].box.left() - 5, second.y()), false, false}}
+                    : QList<Sample>{{first - QPointF(10, 0), true, false},
+                                    {(first + second) / 2, true, true},
+                                    {second + QPointF(10, 0), false, true},
+                                    {first - QPointF(28, 0), false, false}};
+    const QImage image = drawn(ui::operationsContent);
+    for (const Sample& sample : samples) {
+        const QColor c = image.pixelColor(sample.at.toPoint());
+        const bool shaded = c.alpha() == 255 && c.red() == c.green() && c.green() == c.blue() &&
+                            c.lightness() > 150 && c.lightness() < 240;
+        QVERIFY2(shaded == truthAt(sample.a, sample.b),
+                 qPrintable(QStringLiteral("A = %1, B = %2 at %3,%4 is %5")
+                                .arg(sample.a)
+                                .arg(sample.b)
+                                .arg(sample.at.x())
+                                .arg(sample.at.y())
+                                .arg(c.name(QColor::HexArgb))));
+    }
 }
 
 void TestReferenceDrawings::exampleHasItsCaptionsAndHeaders()

@@ -10,30 +10,18 @@
 namespace
 {
 
-struct Designed {
+// The windows in the order of designed::referenceWindows, which gives their places.
+struct Reference {
     layout::Button button;
     QString name;
     QString caption;
-    QRect geometry;
     bool sizable;
 };
 
-const QList<Designed> designed{
-    {layout::Button::Operations,
-     "Form2",
-     "Основные логические операции",
-     {96, 407, 813, 326},
-     true},
-    {layout::Button::Example,
-     "Form3",
-     "Таблица истинности логического выражения А * (- В)",
-     {221, 311, 582, 258},
-     false},
-    {layout::Button::Precedence,
-     "Form4",
-     "Порядок выполнения логических операций",
-     {76, 470, 501, 75},
-     false},
+const QList<Reference> references{
+    {layout::Button::Operations, "Form2", "Основные логические операции", true},
+    {layout::Button::Example, "Form3", "Таблица истинности логического выражения А * (- В)", false},
+    {layout::Button::Precedence, "Form4", "Порядок выполнения логических операций", false},
 };
 
 QList<QWidget*> topLevelsNamed(const QString& name)
@@ -65,7 +53,7 @@ class TestReferenceWindows : public QObject
 void TestReferenceWindows::cleanup()
 {
     // No window may outlive the main window that opened it.
-    for (const Designed& d : designed)
+    for (const Reference& d : references)
         QCOMPARE(topLevelsNamed(d.name).size(), 0);
     checkNoWindowLeft();
 }
@@ -73,14 +61,14 @@ void TestReferenceWindows::cleanup()
 void TestReferenceWindows::openAsDesigned_data()
 {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < designed.size(); ++i)
-        QTest::newRow(qPrintable(designed[i].name)) << i;
+    for (int i = 0; i < references.size(); ++i)
+        QTest::newRow(qPrintable(references[i].name)) << i;
 }
 
 void TestReferenceWindows::openAsDesigned()
 {
     QFETCH(int, index);
-    const Designed& d = designed[index];
+    const Reference& d = references[index];
     WindowFixture f;
     QCOMPARE(topLevelsNamed(d.name).size(), 0); // exists only while open
     f.press(d.button);
@@ -89,7 +77,7 @@ void TestReferenceWindows::openAsDesigned()
     QWidget* w = opened[0];
     QVERIFY(w->isVisible());
     QCOMPARE(w->windowTitle(), d.caption);
-    QCOMPARE(w->geometry(), d.geometry);
+    QCOMPARE(w->geometry(), designed::openedPixels(designed::referenceWindows[std::size_t(index)]));
     QCOMPARE(w->parentWidget(), nullptr);
     QVERIFY(!w->isModal());
     QVERIFY(!w->windowIcon().isNull());
@@ -116,7 +104,7 @@ void TestReferenceWindows::oneOfEachInFront_data()
 void TestReferenceWindows::oneOfEachInFront()
 {
     QFETCH(int, index);
-    const Designed& d = designed[index];
+    const Reference& d = references[index];
     WindowFixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
@@ -153,7 +141,7 @@ void TestReferenceWindows::mainWindowWorksWhileAllAreOpen()
 {
     WindowFixture f;
     f.order = {17};
-    for (const Designed& d : designed)
+    for (const Reference& d : references)
         f.press(d.button);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     const QString second = f.label(layout::Label::Seconds)->text();
@@ -169,7 +157,7 @@ void TestReferenceWindows::mainWindowWorksWhileAllAreOpen()
     f.press(layout::Button::Exit);
     QVERIFY(f.label(layout::Label::Task)->text().startsWith(QStringLiteral("Ваша оценка")));
     // On the grade screen the reference buttons still work, and the windows are still there.
-    for (const Designed& d : designed)
+    for (const Reference& d : references)
         QCOMPARE(topLevelsNamed(d.name).size(), 1);
     QVERIFY(topLevelsNamed("Form3")[0]->close());
     QTRY_COMPARE(topLevelsNamed("Form3").size(), 0);
@@ -180,10 +168,10 @@ void TestReferenceWindows::mainWindowWorksWhileAllAreOpen()
 void TestReferenceWindows::endingTheProgramClosesThem()
 {
     auto f = std::make_unique<WindowFixture>();
-    for (const Designed& d : designed)
+    for (const Reference& d : references)
         f->press(d.button);
     f->window.reset();
-    for (const Designed& d : designed)
+    for (const Reference& d : references)
         QCOMPARE(topLevelsNamed(d.name).size(), 0);
 }
 
@@ -191,7 +179,7 @@ void TestReferenceWindows::contentsAreDrawn()
 {
     // A pixel of each drawing, and a pixel of the dialog background where a drawing ends.
     WindowFixture f;
-    for (const Designed& d : designed)
+    for (const Reference& d : references)
         f.press(d.button);
     const auto pixel = [](const QString& name, int x, int y) {
         return topLevelsNamed(name)[0]->grab().toImage().pixelColor(x, y);
