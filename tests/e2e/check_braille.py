@@ -91,9 +91,11 @@ def take_moments(display):
     check(move_to(display, rf"^Начать тест {reader.BUTTON}", "shift+Tab"),
           "Shift+Tab reaches Start")
     display.skip()
+    first_utterance = len(display.utterances())
     key("space")
     written(display, rf"^Вопрос 1: {FORMULA}$", "question 1 with its formula",
             r"^Вопрос 1\. Формула, ")
+    reader.started_in_first_cell(display, first_utterance)
 
     display.skip()
     reader.fill_table_by_tab(display)

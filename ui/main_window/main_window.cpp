@@ -8,11 +8,11 @@
 #include "desktop/fonts.h"
 #include "desktop/keep_on_screen.h"
 #include "desktop/program_icon.h"
+#include "main_window/command_keys.h"
 #include "main_window/main_window_layout.h"
 #include "quiz_flow.h"
 #include "screen_reader/accessible_names.h"
 #include "screen_reader/announcer.h"
-#include "screen_reader/command_keys.h"
 #include "screen_reader/quiet_changes.h"
 #include "speakable.h"
 #include "spoken.h"
@@ -268,16 +268,26 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::start()
 {
-    carryOut(core::decideStart(state, services.newRandomSource())); // Start presses Next
+    // Start presses Next; the pupil's first step is then the table's first argument cell.
+    carryOut(core::decideStart(state, services.newRandomSource()),
+             grid.cell(layout::GridIndex::A, 1));
 }
 
 void MainWindow::next()
 {
-    carryOut(core::decideNext(state));
+    carryOut(core::decideNext(state), nullptr);
 }
 
-void MainWindow::carryOut(const core::NextOutcome& outcome)
+void MainWindow::carryOut(const core::NextOutcome& outcome, QWidget* focusWhenAdvanced)
 {
+    // The table is emptied and the focus placed before Start hides, which would pass the focus
+    // to the next button, and before the question is announced, which a move of the focus
+    // would cut short.
+    if (outcome.advanced) {
+        emptyTable();
+        if (focusWhenAdvanced)
+            focusWhenAdvanced->setFocus(Qt::OtherFocusReason);
+    }
     if (outcome.verdictsCleared)
         clearVerdicts();
     if (outcome.refusal) {
@@ -297,7 +307,6 @@ void MainWindow::carryOut(const core::NextOutcome& outcome)
         if (focusWidget() == button(Next))
             button(Check)->setFocus(Qt::OtherFocusReason);
     }
-    emptyTable();
     showQuestion();
 }
 
