@@ -236,7 +236,7 @@ def answer_by_keys(speech, number, formula, arguments, in_first_cell=False):
         for _ in range(8 - len(column) + 1):
             move(speech, "Tab")
         fill_column(speech, column)
-    arguments_of_row_1 = "а 0, бэ 0, цэ " + ("0" if c else "пусто")
+    arguments_of_row_1 = "а 0, бэ 0" + (", цэ 0" if c else "")  # C only where it is used
     said = move(speech, "F7")
     if not said.startswith(f"результат, строка 1, {arguments_of_row_1} {TEXT}"):
         check(False, f"the first result cell says its row's arguments: {said!r}")
@@ -309,7 +309,7 @@ def take_question_by_keys(speech, number, said):
     press_and_hear(speech, rf"^{NOTIFICATION} Время, \d+ минут[аы]? \d+ секунд[аы]?\.$",
                    "F3 says the time", "F3")
     row = 7 if arguments == 3 else 3
-    press_and_hear(speech, rf"^результат, строка {row}, а \d, бэ \d, цэ (\d|пусто) {TEXT}",
+    press_and_hear(speech, rf"^результат, строка {row}, а \d, бэ \d(, цэ \d)? {TEXT}",
                    "Up moves up the result column, whose cells say their row's arguments", "Up")
 
 

@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/command_keys.h"
 
-#include "brailled.h"
 #include "quiz_flow.h"
 #include "screen_reader/announcer.h"
-#include "spoken.h"
+#include "words/moments.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -95,12 +94,10 @@ void CommandKeys::carryOut(core::KeyCommand command)
     using enum core::KeyCommand;
     switch (command) {
     case SayQuestion:
-        targets.announcer->say(core::spokenQuestionAgain(targets.state),
-                               core::brailledQuestionAgain(targets.state));
+        targets.announcer->say(words::questionAgain(targets.state));
         return;
     case SayTime:
-        targets.announcer->say(core::spokenTime(targets.state.elapsedSeconds),
-                               core::brailledTime(targets.state.elapsedSeconds));
+        targets.announcer->say(words::time(targets.state.elapsedSeconds));
         return;
     case ToArguments:
         focusFirstCell(layout::GridIndex::A);
@@ -116,7 +113,7 @@ void CommandKeys::carryOut(core::KeyCommand command)
         return;
     case Next:
         if (core::lastQuestionGraded(targets.state))
-            targets.announcer->say(core::afterLastQuestion, core::afterLastQuestionBrailled);
+            targets.announcer->say(words::afterLastQuestion());
         else
             press(targets.next);
         return;

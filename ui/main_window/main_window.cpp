@@ -3,7 +3,6 @@
 
 #include "main_window/main_window.h"
 
-#include "brailled.h"
 #include "checks.h"
 #include "desktop/fonts.h"
 #include "desktop/keep_on_screen.h"
@@ -14,8 +13,6 @@
 #include "screen_reader/accessible_names.h"
 #include "screen_reader/announcer.h"
 #include "screen_reader/quiet_changes.h"
-#include "speakable.h"
-#include "spoken.h"
 #include "widgets/cell_style.h"
 #include "widgets/colours.h"
 #include "widgets/focus_frame.h"
@@ -23,6 +20,7 @@
 #include "widgets/notice_box.h"
 #include "widgets/twips.h"
 #include "widgets/whole_lines_label.h"
+#include "words/moments.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -149,7 +147,7 @@ MainWindow::MainWindow(Services given) : services(std::move(given))
     buildPictures();
     orderTabStops();
     announcer = new Announcer(this);
-    announcer->sayWhenActive(core::howToStart, core::howToStartBrailled);
+    announcer->sayWhenActive(words::opening());
     using enum layout::Button;
     new CommandKeys(this, {state, grid, button(Check), button(Next), button(Exit),
                            button(Operations), button(Example), button(Precedence), announcer});
@@ -335,8 +333,7 @@ void MainWindow::check()
     using enum layout::Label;
     if (!outcome.graded) {
         // The verdict stands; a seeing pupil sees it unchanged, so it is said again.
-        announcer->say(core::spokenCheckAgain(shownGrading),
-                       core::brailledCheckAgain(shownGrading));
+        announcer->say(words::checkedAgain(shownGrading));
         return;
     }
     shownGrading = outcome;
@@ -344,7 +341,7 @@ void MainWindow::check()
     label(AnswerEcho)->show();
     label(AnswerEcho)->setText(QString::fromStdString(core::answerEcho(outcome.answer)));
     label(ErrorCount)->setText(QString::number(outcome.errorCount));
-    announcer->say(core::spokenCheck(outcome), core::brailledCheck(outcome));
+    announcer->say(words::checked(outcome));
 }
 
 void MainWindow::checkDraft()
@@ -358,8 +355,7 @@ void MainWindow::checkDraft()
         return;
     }
     label(layout::Label::DraftVerdict)->setText(QString::fromUtf8(outcome.verdict));
-    announcer->say(core::spokenDraftVerdict(outcome.verdict),
-                   core::brailledDraftVerdict(outcome.verdict));
+    announcer->say(words::draftVerdict(outcome.verdict));
 }
 
 void MainWindow::tick()
@@ -377,8 +373,7 @@ void MainWindow::showQuestion()
     if (id == 0)
         return;
     grid.header(layout::GridIndex::C)->setText(QString::fromUtf8(core::headerTextOfC(id)));
-    announcer->say(core::spokenQuestion(state.questionNo, id),
-                   core::brailledQuestion(state.questionNo, id));
+    announcer->say(words::question(state.questionNo, id));
 }
 
 void MainWindow::clearVerdicts()
@@ -426,8 +421,7 @@ void MainWindow::showGrade(const QString& caption)
         empty(label(emptied));
     moveInTwips(label(Task), layout::gradeLeft, layout::gradeTop);
     label(Task)->setText(caption);
-    const std::string shown = caption.toStdString();
-    announcer->say(core::speakable(shown), shown);
+    announcer->say(words::grade(caption.toStdString()));
 }
 
 void MainWindow::showNotice(core::Notice notice) const

@@ -19,23 +19,20 @@ Announcer::Announcer(QWidget* parent) : UnseenText(QAccessible::Notification, {}
     hide();
 }
 
-void Announcer::say(std::string_view spoken, std::string_view brailled)
+void Announcer::say(const words::Message& message)
 {
     // Only the showing is spoken: a text changed while shown would go unheard.
     hide();
-    setAccessibleName(QString::fromUtf8(spoken));
+    setAccessibleName(QString::fromStdString(message.speech));
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    braille->setText(QString::fromUtf8(brailled));
-#else
-    Q_UNUSED(brailled)
+    braille->setText(QString::fromStdString(message.braille));
 #endif
     show();
 }
 
-void Announcer::sayWhenActive(std::string_view spoken, std::string_view brailled)
+void Announcer::sayWhenActive(const words::Message& message)
 {
-    waitingSpoken = spoken;
-    waitingBrailled = brailled;
+    waiting = message;
     window()->installEventFilter(this);
 }
 
@@ -44,7 +41,7 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::WindowActivate) {
         watched->removeEventFilter(this);
         // After the window's own activation, which the screen reader speaks first.
-        QTimer::singleShot(0, this, [this] { say(waitingSpoken, waitingBrailled); });
+        QTimer::singleShot(0, this, [this] { say(waiting); });
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -3,11 +3,9 @@
 #pragma once
 
 #include "screen_reader/unseen_text.h"
+#include "words/message.h"
 
 #include <QtGlobal>
-
-#include <string>
-#include <string_view>
 
 namespace ui
 {
@@ -26,12 +24,12 @@ class Announcer : public UnseenText
   public:
     explicit Announcer(QWidget* parent);
 
-    // Both in UTF-8, as the core words them.
-    void say(std::string_view spoken, std::string_view brailled);
+    // As words/ words it; the announcer only delivers it.
+    void say(const words::Message& message);
 
     // Says the message once the window has next become active and the screen reader has
     // spoken its title and the focused control, which would otherwise cut the message short.
-    void sayWhenActive(std::string_view spoken, std::string_view brailled);
+    void sayWhenActive(const words::Message& message);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,7 +41,7 @@ class Announcer : public UnseenText
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     BrailleLine* braille = nullptr;
 #endif
-    std::string waitingSpoken, waitingBrailled; // for sayWhenActive
+    words::Message waiting; // for sayWhenActive
 };
 
 } // namespace ui

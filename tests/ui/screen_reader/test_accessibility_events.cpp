@@ -197,9 +197,9 @@ class TestAccessibilityEvents : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         ui::Announcer announcer(&window);
         Bridge bridge;
-        announcer.say("Правильно.", "Правильно.");
-        announcer.say("Правильно.", "Правильно.");
-        announcer.say("Ошибка.", "Ошибка.");
+        announcer.say({"Правильно.", "Правильно."});
+        announcer.say({"Правильно.", "Правильно."});
+        announcer.say({"Ошибка.", "Ошибка."});
         QCOMPARE(announced(), (QStringList{"Правильно.", "Правильно.", "Ошибка."}));
         QVERIFY(announcer.isVisible());
     }
@@ -210,7 +210,7 @@ class TestAccessibilityEvents : public QObject
         QWidget window;
         ui::Announcer announcer(&window);
         Bridge bridge;
-        announcer.sayWhenActive("Тест ещё не начат.", "Тест не начат.");
+        announcer.sayWhenActive({"Тест ещё не начат.", "Тест не начат."});
         QCoreApplication::processEvents();
         QCOMPARE(announced(), QStringList{});
         window.show();

@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "brailled.h"
 #include "screen_reader/announcer.h"
-#include "spoken.h"
 #include "window_fixture.h"
+#include "words/moments.h"
 
 #include <QAccessible>
 
@@ -95,14 +94,13 @@ class TestBrailleLine : public QObject
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         const QStringList expected{
-            QString::fromUtf8(core::howToStartBrailled),
+            QString::fromStdString(words::opening().braille),
             "Вопрос 1: (A или B) и не C",
             "Ошибка. Ответ " + wrong + ". Ошибок 1",
             "Уже проверено. Ошибка. Ответ " + wrong + ". Ошибок 1",
             "Черновик: Ошибка",
-            QString::fromStdString(core::brailledTime(f.window->quizState().elapsedSeconds)),
-            "Вопрос 2: " +
-                QString::fromStdString(core::brailledFormula(core::expression(1).formula)),
+            QString::fromStdString(words::time(f.window->quizState().elapsedSeconds).braille),
+            "Вопрос 2: A и не B",
             "Правильно. Ответ " + right + ". Ошибок 1",
             "Ваша оценка: 3",
             "Ваша оценка: 3",

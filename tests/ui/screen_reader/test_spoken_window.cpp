@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_reader/announcer.h"
-#include "spoken.h"
 #include "window_fixture.h"
+#include "words/moments.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -126,10 +126,10 @@ class TestSpokenWindow : public QObject
         QStringList& heard = listener.heard;
         const auto say = [&f](Qt::Key key) {
             QTest::keyClick(QApplication::focusWidget(), key);
-            return core::spokenTime(f.window->quizState().elapsedSeconds);
+            return words::time(f.window->quizState().elapsedSeconds).speech;
         };
         say(Qt::Key_F2);
-        QCOMPARE(heard, QStringList{QString::fromUtf8(core::howToStart)});
+        QCOMPARE(heard, QStringList{QString::fromStdString(words::opening().speech)});
         f.press(layout::Button::Start);
         f.cell(2, 5)->setFocus();
         say(Qt::Key_F2);
@@ -195,7 +195,7 @@ class TestSpokenWindow : public QObject
     }
 
     // A result cell's name says its row's arguments as typed, whatever they are, and never the
-    // answer's; emptied with the table, it says so.
+    // answer's; emptied with the table, it says so; C only while the question uses it.
     void resultCellsNameTheirRow()
     {
         WindowFixture f;
@@ -209,8 +209,10 @@ class TestSpokenWindow : public QObject
         QCOMPARE(accessibleName(f.cell(8, 5)), "результат, строка 5, а 1, бэ 0, цэ 0");
         QCOMPARE(accessibleName(f.cell(8, 8)), "результат, строка 8, а 1, бэ 1, цэ 1");
         f.press(layout::Button::Check);
-        f.press(layout::Button::Next);
-        QCOMPARE(accessibleName(f.cell(8, 5)), "результат, строка 5, а пусто, бэ пусто, цэ пусто");
+        f.press(layout::Button::Next); // to a question of two arguments
+        QCOMPARE(accessibleName(f.cell(8, 5)), "результат, строка 5, а пусто, бэ пусто");
+        QTest::keyClicks(f.cell(2, 5), "1");
+        QCOMPARE(accessibleName(f.cell(8, 5)), "результат, строка 5, а пусто, бэ пусто, цэ 1");
     }
 
     // The precedence window gives its three lines as they are drawn, without the punctuation
