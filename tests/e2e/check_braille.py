@@ -86,7 +86,12 @@ def settings(home):
 def take_moments(display):
     check(display.wait_for(rf"^{reader.NOTIFICATION} Тест ещё не начат") is not None,
           "the window says how to start")
-    written(display, r"^Тест не начат: ", "how to start", r"^Тест ещё не начат", whole=False)
+    opening = written(display, r"^Тест не начат\. ", "how to start", r"^Тест ещё не начат",
+                      whole=False)
+    if not display.spoken_alike:
+        shown = [visible for line, visible in display.lines() if line == opening][-1]
+        check("Shift+Tab 4 раза, пробел" in shown,
+              f"the display opens on how to start: {shown!r}")
 
     check(move_to(display, rf"^Начать тест {reader.BUTTON}", "shift+Tab"),
           "Shift+Tab reaches Start")
