@@ -7,8 +7,8 @@ Orca writes on a braille display of 40 cells: the question with its formula, eac
 grade, and a cell's name with its value. The display is brltty's BrlAPI
 server driving a display of 40 cells on a pseudo-terminal, as a pupil's display is driven; Orca
 logs each line it writes as "BRAILLE LINE" and the part that the display shows as "VISIBLE".
-Usage: check_braille.py PROGRAM QT_VERSION (on a display, inside a session bus that runs the
-accessibility bus)."""
+Usage: check_braille.py PROGRAM (on a display, inside a session bus that runs the accessibility
+bus)."""
 import json
 import os
 import re
@@ -18,7 +18,7 @@ import time
 import tty
 
 import check_screen_reader as reader
-from check_screen_reader import check, key, move_to, press_and_hear
+from check_screen_reader import Atspi, check, key, move_to, press_and_hear
 
 CELLS = 40
 # The signs a formula has on the display: words for negation, conjunction and disjunction,
@@ -71,6 +71,30 @@ def written(display, pattern, what, spoken=None, whole=True):
     return line[0]
 
 
+def line_of_its_own():
+    """Whether the program's notification carries a braille line of its own, a child label, as
+    the program chooses where the screen reader shows a notification's labels alone; where it
+    does not, the screen reader shows the spoken words."""
+    def notification(node, depth=0):
+        if node.get_role() == Atspi.Role.NOTIFICATION:
+            return node
+        for i in range(node.get_child_count() if depth < 3 else 0):
+            child = node.get_child_at_index(i)
+            found = child and notification(child, depth + 1)
+            if found:
+                return found
+        return None
+
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app and app.get_name() == "truth-tables":
+            found = notification(app)
+            check(found is not None, "the program has its notification on the accessibility bus")
+            return found.get_child_count() > 0
+    check(False, "the program is on the accessibility bus")
+
+
 def settings(home):
     """The screen reader's settings with braille on; the rest as the speech test has them."""
     speechd, orca = reader.settings(home)
@@ -84,8 +108,6 @@ def settings(home):
 
 
 def take_moments(display):
-    check(display.wait_for(rf"^{reader.NOTIFICATION} Тест ещё не начат") is not None,
-          "the window says how to start")
     opening = written(display, r"^Тест не начат\. ", "how to start", r"^Тест ещё не начат",
                       whole=False)
     if not display.spoken_alike:
@@ -130,7 +152,7 @@ def take_moments(display):
     written(display, r"^Ваша оценка: 2$", "the grade", r"^Ваша оценка, 2\.?$")
 
 
-def run(program, qt_version, home):
+def run(program, home):
     speechd_config, orca_prefs = settings(home)
     socket = os.path.join(home, "speechd.sock")
     runtime = os.path.join(home, "runtime")
@@ -148,9 +170,6 @@ def run(program, qt_version, home):
     programs = reader.Programs(env)
     start = programs.start
 
-    # Orca 46 and later give a notification's content to speech and braille alike; Qt 6.8
-    # comes with them, and the program gives Orca a line of braille of its own only below it.
-    spoken_alike = tuple(map(int, qt_version.split(".")[:2])) >= (6, 8)
     try:
         start(["brltty", "--no-daemon", "--quiet", "--braille-driver=tt",
                f"--braille-device=serial:{os.ttyname(terminal)}",
@@ -165,7 +184,11 @@ def run(program, qt_version, home):
         start(["orca", "--user-prefs", orca_prefs, "--debug-file", display.path])
         check(display.wait_for(r"^Screen reader on\.$") is not None, "Orca has started")
         start([program], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        display.spoken_alike = spoken_alike
+        check(display.wait_for(rf"^{reader.NOTIFICATION} Тест ещё не начат") is not None,
+              "the window says how to start")
+        # Without a line of its own, Orca shows a notification's spoken words on the display.
+        display.spoken_alike = not line_of_its_own()
+        print(f"BRAILLE: a line of its own: {not display.spoken_alike}")
         take_moments(display)
     except reader.Stop:
         pass
@@ -180,6 +203,6 @@ def run(program, qt_version, home):
 
 
 with tempfile.TemporaryDirectory() as home:
-    run(sys.argv[1], sys.argv[2], home)
+    run(sys.argv[1], home)
 print("all checks passed" if not reader.failures else f"{len(reader.failures)} checks failed")
 sys.exit(1 if reader.failures else 0)

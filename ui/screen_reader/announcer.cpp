@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_reader/announcer.h"
 
+#include "desktop/qt_tricks.h"
 #include "screen_reader/braille_line.h"
 
 #include <QEvent>
@@ -13,9 +14,8 @@ namespace ui
 Announcer::Announcer(QWidget* parent) : UnseenText(QAccessible::Notification, {}, parent)
 {
     setGeometry(0, 0, 1, 1);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    braille = new BrailleLine(this);
-#endif
+    if (holdsHere(QtTrick::NotificationLabelIsBrailleOnly))
+        braille = new BrailleLine(this);
     hide();
 }
 
@@ -24,9 +24,8 @@ void Announcer::say(const words::Message& message)
     // Only the showing is spoken: a text changed while shown would go unheard.
     hide();
     setAccessibleName(QString::fromStdString(message.speech));
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    braille->setText(QString::fromStdString(message.braille));
-#endif
+    if (braille)
+        braille->setText(QString::fromStdString(message.braille));
     show();
 }
 

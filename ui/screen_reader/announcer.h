@@ -5,8 +5,6 @@
 #include "screen_reader/unseen_text.h"
 #include "words/message.h"
 
-#include <QtGlobal>
-
 namespace ui
 {
 
@@ -35,12 +33,10 @@ class Announcer : public UnseenText
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // Orca 46 and later write a notification's whole content on the display as they speak it,
-    // its labels included, so a line of braille of its own would be spoken too; Qt 6.8 comes
-    // with them, Qt 6.4 with Orca 43, which writes only the labels.
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Where a screen reader shows a notification's labels alone on the display, the line of
+    // braille of its own; else none, and the display shows the spoken words
+    // (desktop/qt_tricks.h).
     BrailleLine* braille = nullptr;
-#endif
     words::Message waiting; // for sayWhenActive
 };
 

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/qt_tricks.h"
 #include "screen_reader/announcer.h"
 #include "window_fixture.h"
 #include "words/moments.h"
@@ -92,7 +93,12 @@ class TestBrailleLine : public QObject
         f.press(layout::Button::Check);
         f.press(layout::Button::Exit);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        if (!ui::holdsHere(ui::QtTrick::NotificationLabelIsBrailleOnly)) {
+            // The screen reader shows the spoken words: no line of braille of its own.
+            QCOMPARE(display.brailled, QStringList(display.spoken.size(), QString()));
+            QCOMPARE(display.spoken.size(), 10);
+            return;
+        }
         const QStringList expected{
             QString::fromStdString(words::opening().braille),
             "Вопрос 1: (A или B) и не C",
@@ -106,10 +112,6 @@ class TestBrailleLine : public QObject
             "Ваша оценка: 3",
         };
         QCOMPARE(display.brailled, expected);
-#else
-        // Orca 46 and later, which come with Qt 6.8, write the spoken words on the display.
-        QCOMPARE(display.brailled, QStringList(display.spoken.size(), QString()));
-#endif
         QCOMPARE(display.spoken.size(), 10);
     }
 };
