@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The truth-tables authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Takes the moments that check_screen_reader.py listens to (the greeting, Start, a cell, Check,
-Check draft, Next after a whole table was filled, Exit) with Orca's braille on, and checks what
-Orca writes on a braille display of 40 cells: the question with its formula, each verdict, the
-grade, and a cell's name with its value. The display is brltty's BrlAPI
-server driving a display of 40 cells on a pseudo-terminal, as a pupil's display is driven; Orca
+"""Takes the moments that check_screen_reader.py listens to (the greeting, a refusal, Start, a
+cell, Check, Check draft, Next after a whole table was filled, Exit) with Orca's braille on, and
+checks what Orca writes on a braille display of 40 cells: how to start, the refusal, the question
+with its formula, each verdict, the grade, and a cell's name with its value. The display is
+brltty's BrlAPI server driving a display of 40 cells on a pseudo-terminal, as a pupil's display
+is driven; Orca
 logs each line it writes as "BRAILLE LINE" and the part that the display shows as "VISIBLE".
 Usage: check_braille.py PROGRAM (on a display, inside a session bus that runs the accessibility
 bus)."""
@@ -114,6 +115,16 @@ def take_moments(display):
         shown = [visible for line, visible in display.lines() if line == opening][-1]
         check("Shift+Tab 4 раза, пробел" in shown,
               f"the display opens on how to start: {shown!r}")
+
+    # A refusal: its message on the display, and Return gives the screen reader back its voice.
+    display.skip()
+    key("F8")
+    written(display, r"Внимание! Нажмите кнопку НАЧАТЬ ТЕСТ", "a refusal",
+            r"Внимание! Нажмите кнопку НАЧАТЬ ТЕСТ", whole=False)
+    check(display.wait_for(rf"^OK {reader.BUTTON}") is not None, "the notice box has the focus")
+    key("Return")
+    check(display.wait_for(rf"^Проверить {reader.BUTTON}") is not None,
+          "Return closes the notice box, and Orca names the focused control again")
 
     check(move_to(display, rf"^Начать тест {reader.BUTTON}", "shift+Tab"),
           "Shift+Tab reaches Start")
