@@ -6,8 +6,8 @@ cell, Check, Check draft, Next after a whole table was filled, Exit) with Orca's
 checks what Orca writes on a braille display of 40 cells: how to start, the refusal, the question
 with its formula, each verdict, the grade, and a cell's name with its value. The display is
 brltty's BrlAPI server driving a display of 40 cells on a pseudo-terminal, as a pupil's display
-is driven; Orca
-logs each line it writes as "BRAILLE LINE" and the part that the display shows as "VISIBLE".
+is driven; Orca logs each line it writes as "BRAILLE LINE" and the part that the display shows
+as "VISIBLE".
 Usage: check_braille.py PROGRAM (on a display, inside a session bus that runs the accessibility
 bus)."""
 import json
