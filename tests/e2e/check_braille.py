@@ -141,8 +141,16 @@ def take_moments(display):
     written(display, r"^Ошибка\. Ответ 11111111\. Ошибок 1$", "the verdict of Check",
             r"^Ошибка\. Был дан ответ, 1 1 1 1 1 1 1 1\. Ошибок 1\.$")
 
-    check(move_to(display, rf"^Проверить черновик {reader.BUTTON}", "shift+Tab"),
-          "Shift+Tab reaches Check draft")
+    # A result cell of a question of three arguments, with its row and a sign: its name in view.
+    display.skip()
+    reader.move(display, "F7")
+    line = display.wait_for_line(r"результат, строка 1, а 1, бэ 1, цэ 1 1\b")
+    check(line is not None and line[1].startswith("результат, строка 1"),
+          f"a result cell shows its name, row and value on the 40 cells: {line!r}")
+    print(f"BRAILLE: a result cell: {line[0]!r}, shown {line[1]!r}")
+
+    check(move_to(display, rf"^Проверить черновик {reader.BUTTON}", "Tab"),
+          "Tab reaches Check draft")
     display.skip()
     key("space")
     written(display, r"^Черновик: Ошибка$", "the verdict of Check draft", r"^Черновик\. Ошибка\.$")
