@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "announcements.h"
 #include "function_keys.h"
 #include "screen_reader/announcer.h"
 #include "window_fixture.h"
@@ -25,24 +26,6 @@ void pressKey(Qt::Key key)
 }
 
 enum class Step { Start, Answer, Check, Next, Exit };
-
-// Notes each showing of the announcer, which is when a screen reader speaks it.
-class ShownWatcher : public QObject
-{
-  public:
-    ShownWatcher(QObject* parent, QStringList& order) : QObject(parent), order(order) {}
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            order << QStringLiteral("announced");
-        return false;
-    }
-
-  private:
-    QStringList& order;
-};
 
 // What a run of presses leaves behind that a pupil notices: refusals, the state, the labels
 // and where the buttons are.
@@ -332,7 +315,8 @@ class TestCommandKeys : public QObject
         QObject::connect(qApp, &QApplication::focusChanged, voice, [&](QWidget*, QWidget* now) {
             order << QStringLiteral("focus ") + (now ? now->objectName() : QString());
         });
-        voice->installEventFilter(new ShownWatcher(voice, order));
+        const Announcements announced(f.window.get(),
+                                      [&] { order << QStringLiteral("announced"); });
         if (from.isEmpty()) {
             f.press(layout::Button::Start);
         } else {

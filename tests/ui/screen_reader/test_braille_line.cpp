@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "announcements.h"
 #include "desktop/qt_tricks.h"
 #include "screen_reader/announcer.h"
 #include "window_fixture.h"
@@ -13,47 +14,6 @@
 
 namespace
 {
-
-// The line of braille that goes with the voice, as the accessibility bridge gives it: the text
-// of a nameless static text within the notification. Empty when there is none.
-QString brailleLine(ui::Announcer* voice)
-{
-    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(voice);
-    for (int i = 0; i < notification->childCount(); ++i) {
-        QAccessibleInterface* child = notification->child(i);
-        QAccessibleTextInterface* text = child ? child->textInterface() : nullptr;
-        if (child && child->role() == QAccessible::StaticText && text &&
-            child->text(QAccessible::Name).isEmpty() &&
-            child->text(QAccessible::Description).isEmpty())
-            return text->text(0, text->characterCount());
-    }
-    return {};
-}
-
-// Records, at each showing of the voice, its spoken name and its line of braille.
-class BrailleDisplay : public QObject
-{
-  public:
-    explicit BrailleDisplay(QWidget* window) : voice(window->findChild<ui::Announcer*>())
-    {
-        voice->installEventFilter(this);
-    }
-
-    QStringList spoken, brailled;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            spoken << QAccessible::queryAccessibleInterface(voice)->text(QAccessible::Name);
-            brailled << brailleLine(voice);
-        }
-        return false;
-    }
-
-  private:
-    ui::Announcer* voice;
-};
 
 // The result column as typed, R1 first.
 QString typedResult(const WindowFixture& f)
@@ -76,7 +36,7 @@ class TestBrailleLine : public QObject
     {
         WindowFixture f;
         f.order = {17, 1};
-        BrailleDisplay display(f.window.get());
+        Announcements display(f.window.get());
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         QTRY_COMPARE(display.spoken.size(), 1);

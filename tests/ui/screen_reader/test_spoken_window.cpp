@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "announcements.h"
 #include "screen_reader/announcer.h"
 #include "window_fixture.h"
 #include "words/moments.h"
@@ -13,33 +14,6 @@
 
 namespace
 {
-
-// Records each showing of the window's voice with what it gives a screen reader then; the
-// accessibility bridge speaks a notification when it is shown.
-class Listener : public QObject
-{
-  public:
-    explicit Listener(QWidget* window) : voice(window->findChild<ui::Announcer*>())
-    {
-        voice->installEventFilter(this);
-    }
-
-    QStringList heard;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(voice);
-            heard << (face->role() == QAccessible::Notification ? face->text(QAccessible::Name)
-                                                                : QStringLiteral("(no role)"));
-        }
-        return false;
-    }
-
-  private:
-    ui::Announcer* voice;
-};
 
 QString accessibleName(QWidget* widget)
 {
@@ -82,8 +56,8 @@ class TestSpokenWindow : public QObject
     {
         WindowFixture f;
         f.window->show();
-        Listener listener(f.window.get());
-        QStringList& heard = listener.heard;
+        Announcements listener(f.window.get());
+        QStringList& heard = listener.spoken;
         f.order = {17, 1};
         f.press(layout::Button::CheckDraft);
         QCOMPARE(heard, QStringList{});
@@ -122,8 +96,8 @@ class TestSpokenWindow : public QObject
         f.order = {17, 1};
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        Listener listener(f.window.get());
-        QStringList& heard = listener.heard;
+        Announcements listener(f.window.get());
+        QStringList& heard = listener.spoken;
         const auto say = [&f](Qt::Key key) {
             QTest::keyClick(QApplication::focusWidget(), key);
             return words::time(f.window->quizState().elapsedSeconds).speech;
@@ -153,8 +127,8 @@ class TestSpokenWindow : public QObject
     void theOpeningSaysHowToStart()
     {
         WindowFixture f;
-        Listener listener(f.window.get());
-        const QStringList& heard = listener.heard;
+        Announcements listener(f.window.get());
+        const QStringList& heard = listener.spoken;
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         QTRY_COMPARE(heard.size(), 1);
