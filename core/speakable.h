@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-// The texts that the windows show, as a screen reader should get them; core/spoken.h words what
+// The texts that the windows show, as a screen reader should get them; words/ words what
 // the program says beyond them.
 namespace core
 {

@@ -92,7 +92,8 @@ def formulas_shown(app):
 
 
 def empty_row(row):
-    return f"строка {row}, а пусто, бэ пусто, цэ пусто"
+    """A result cell's row before Start, when C has no header: C is left out while unused."""
+    return f"строка {row}, а пусто, бэ пусто"
 
 
 def wait_for_name(node, name):
@@ -134,7 +135,7 @@ def main():
         headers = {f"заголовок столбца, {m}" for m in meanings[:3]} | {
             f"заголовок столбца, черновик {d}" for d in range(1, 6)}
         check(cells <= texts, "argument and result cells read as 'аргумент а, строка 1' to "
-              "'результат, строка 8, а пусто, бэ пусто, цэ пусто'")
+              "'результат, строка 8, а пусто, бэ пусто'")
         check(drafts <= texts, "draft cells read as 'черновик <n>, строка <r>'")
         check(headers <= texts, "header fields read as 'заголовок столбца, аргумент а' to "
               "'заголовок столбца, черновик 5'")
@@ -158,8 +159,11 @@ def main():
         cell = next(node for _, name, node in nodes if name == "аргумент а, строка 1")
         result = next(node for _, name, node in nodes if name == f"результат, {empty_row(1)}")
         cell.queryEditableText().setTextContents("1")
-        check(wait_for_name(result, "результат, строка 1, а 1, бэ пусто, цэ пусто"),
-              "a result cell's name says its row's arguments as typed")
+        uses_c = bool(re.search(r"\bC\b", shown[0])) if shown else False
+        check(wait_for_name(result, "результат, строка 1, а 1, бэ пусто" +
+                            (", цэ пусто" if uses_c else "")),
+              "a result cell's name says its row's arguments as typed, C where the question "
+              "uses it")
         buttons["Проверить"].queryAction().doAction(0)
         check(wait_for_labels(app, lambda names: "Ошибка" in names),
               "after Check the verdict reads 'Ошибка'")

@@ -1,14 +1,15 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The truth-tables authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Takes the moments that check_screen_reader.py listens to (the greeting, Start, a cell, Check,
-Check draft, Next after a whole table was filled, Exit) with Orca's braille on, and checks what
-Orca writes on a braille display of 40 cells: the question with its formula, each verdict, the
-grade, and a cell's name with its value. The display is brltty's BrlAPI
-server driving a display of 40 cells on a pseudo-terminal, as a pupil's display is driven; Orca
-logs each line it writes as "BRAILLE LINE" and the part that the display shows as "VISIBLE".
-Usage: check_braille.py PROGRAM QT_VERSION (on a display, inside a session bus that runs the
-accessibility bus)."""
+"""Takes the moments that check_screen_reader.py listens to (the greeting, a refusal, Start, a
+cell, Check, Check draft, Next after a whole table was filled, Exit) with Orca's braille on, and
+checks what Orca writes on a braille display of 40 cells: how to start, the refusal, the question
+with its formula, each verdict, the grade, and a cell's name with its value. The display is
+brltty's BrlAPI server driving a display of 40 cells on a pseudo-terminal, as a pupil's display
+is driven; Orca logs each line it writes as "BRAILLE LINE" and the part that the display shows
+as "VISIBLE".
+Usage: check_braille.py PROGRAM (on a display, inside a session bus that runs the accessibility
+bus)."""
 import json
 import os
 import re
@@ -18,7 +19,7 @@ import time
 import tty
 
 import check_screen_reader as reader
-from check_screen_reader import check, key, move_to, press_and_hear
+from check_screen_reader import Atspi, check, key, move_to, press_and_hear
 
 CELLS = 40
 # The signs a formula has on the display: words for negation, conjunction and disjunction,
@@ -71,6 +72,30 @@ def written(display, pattern, what, spoken=None, whole=True):
     return line[0]
 
 
+def line_of_its_own():
+    """Whether the program's notification carries a braille line of its own, a child label, as
+    the program chooses where the screen reader shows a notification's labels alone; where it
+    does not, the screen reader shows the spoken words."""
+    def notification(node, depth=0):
+        if node.get_role() == Atspi.Role.NOTIFICATION:
+            return node
+        for i in range(node.get_child_count() if depth < 3 else 0):
+            child = node.get_child_at_index(i)
+            found = child and notification(child, depth + 1)
+            if found:
+                return found
+        return None
+
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app and app.get_name() == "truth-tables":
+            found = notification(app)
+            check(found is not None, "the program has its notification on the accessibility bus")
+            return found.get_child_count() > 0
+    check(False, "the program is on the accessibility bus")
+
+
 def settings(home):
     """The screen reader's settings with braille on; the rest as the speech test has them."""
     speechd, orca = reader.settings(home)
@@ -84,16 +109,31 @@ def settings(home):
 
 
 def take_moments(display):
-    check(display.wait_for(rf"^{reader.NOTIFICATION} Тест ещё не начат") is not None,
-          "the window says how to start")
-    written(display, r"^Тест не начат: ", "how to start", r"^Тест ещё не начат", whole=False)
+    opening = written(display, r"^Тест не начат\. ", "how to start", r"^Тест ещё не начат",
+                      whole=False)
+    if not display.spoken_alike:
+        shown = [visible for line, visible in display.lines() if line == opening][-1]
+        check("Shift+Tab 4 раза, пробел" in shown,
+              f"the display opens on how to start: {shown!r}")
+
+    # A refusal: its message on the display, and Return gives the screen reader back its voice.
+    display.skip()
+    key("F8")
+    written(display, r"Внимание! Нажмите кнопку НАЧАТЬ ТЕСТ", "a refusal",
+            r"Внимание! Нажмите кнопку НАЧАТЬ ТЕСТ", whole=False)
+    check(display.wait_for(rf"^OK {reader.BUTTON}") is not None, "the notice box has the focus")
+    key("Return")
+    check(display.wait_for(rf"^Проверить {reader.BUTTON}") is not None,
+          "Return closes the notice box, and Orca names the focused control again")
 
     check(move_to(display, rf"^Начать тест {reader.BUTTON}", "shift+Tab"),
           "Shift+Tab reaches Start")
     display.skip()
+    first_utterance = len(display.utterances())
     key("space")
     written(display, rf"^Вопрос 1: {FORMULA}$", "question 1 with its formula",
             r"^Вопрос 1\. Формула, ")
+    reader.started_in_first_cell(display, first_utterance)
 
     display.skip()
     reader.fill_table_by_tab(display)
@@ -101,8 +141,16 @@ def take_moments(display):
     written(display, r"^Ошибка\. Ответ 11111111\. Ошибок 1$", "the verdict of Check",
             r"^Ошибка\. Был дан ответ, 1 1 1 1 1 1 1 1\. Ошибок 1\.$")
 
-    check(move_to(display, rf"^Проверить черновик {reader.BUTTON}", "shift+Tab"),
-          "Shift+Tab reaches Check draft")
+    # A result cell of a question of three arguments, with its row and a sign: its name in view.
+    display.skip()
+    reader.move(display, "F7")
+    line = display.wait_for_line(r"результат, строка 1, а 1, бэ 1, цэ 1 1\b")
+    check(line is not None and line[1].startswith("результат, строка 1"),
+          f"a result cell shows its name, row and value on the 40 cells: {line!r}")
+    print(f"BRAILLE: a result cell: {line[0]!r}, shown {line[1]!r}")
+
+    check(move_to(display, rf"^Проверить черновик {reader.BUTTON}", "Tab"),
+          "Tab reaches Check draft")
     display.skip()
     key("space")
     written(display, r"^Черновик: Ошибка$", "the verdict of Check draft", r"^Черновик\. Ошибка\.$")
@@ -123,7 +171,7 @@ def take_moments(display):
     written(display, r"^Ваша оценка: 2$", "the grade", r"^Ваша оценка, 2\.?$")
 
 
-def run(program, qt_version, home):
+def run(program, home):
     speechd_config, orca_prefs = settings(home)
     socket = os.path.join(home, "speechd.sock")
     runtime = os.path.join(home, "runtime")
@@ -141,9 +189,6 @@ def run(program, qt_version, home):
     programs = reader.Programs(env)
     start = programs.start
 
-    # Orca 46 and later give a notification's content to speech and braille alike; Qt 6.8
-    # comes with them, and the program gives Orca a line of braille of its own only below it.
-    spoken_alike = tuple(map(int, qt_version.split(".")[:2])) >= (6, 8)
     try:
         start(["brltty", "--no-daemon", "--quiet", "--braille-driver=tt",
                f"--braille-device=serial:{os.ttyname(terminal)}",
@@ -158,7 +203,11 @@ def run(program, qt_version, home):
         start(reader.orca_command(orca_prefs, display.path))
         check(display.wait_for(r"^Screen reader on\.$") is not None, "Orca has started")
         start([program], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        display.spoken_alike = spoken_alike
+        check(display.wait_for(rf"^{reader.NOTIFICATION} Тест ещё не начат") is not None,
+              "the window says how to start")
+        # Without a line of its own, Orca shows a notification's spoken words on the display.
+        display.spoken_alike = not line_of_its_own()
+        print(f"BRAILLE: a line of its own: {not display.spoken_alike}")
         take_moments(display)
     except reader.Stop:
         pass
@@ -173,6 +222,6 @@ def run(program, qt_version, home):
 
 
 with tempfile.TemporaryDirectory() as home:
-    run(sys.argv[1], sys.argv[2], home)
+    run(sys.argv[1], home)
 print("all checks passed" if not reader.failures else f"{len(reader.failures)} checks failed")
 sys.exit(1 if reader.failures else 0)

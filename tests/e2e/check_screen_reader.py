@@ -109,6 +109,10 @@ class Speech:
             time.sleep(0.05)
         return None
 
+    def said_since(self, first, pattern):
+        """Whether an utterance from the first-th on matches, heard or not."""
+        return any(re.search(pattern, said) for said in self.utterances()[first:])
+
     def wait_for_focus(self):
         """The next control that Orca names as it takes the focus."""
         return self.wait_for(rf"({BUTTON}|{TEXT})\.?$")
@@ -221,18 +225,19 @@ def fill_column(speech, digits):
         type_digit(speech, digit)
 
 
-def answer_by_keys(speech, number, formula, arguments):
+def answer_by_keys(speech, number, formula, arguments, in_first_cell=False):
     """Answers a question right with the keys of a pupil who cannot see, from the first
     argument cell to Check, and hears the verdict. Tab goes on from the last cell of an argument
     column to the first of the next."""
     a, b, *c, r = answer_columns(formula, arguments)
-    move(speech, "F5")
+    if not in_first_cell:
+        move(speech, "F5")
     fill_column(speech, a)
     for column in [b, *c]:
         for _ in range(8 - len(column) + 1):
             move(speech, "Tab")
         fill_column(speech, column)
-    arguments_of_row_1 = "а 0, бэ 0, цэ " + ("0" if c else "пусто")
+    arguments_of_row_1 = "а 0, бэ 0" + (", цэ 0" if c else "")  # C only where it is used
     said = move(speech, "F7")
     if not said.startswith(f"результат, строка 1, {arguments_of_row_1} {TEXT}"):
         check(False, f"the first result cell says its row's arguments: {said!r}")
@@ -305,7 +310,7 @@ def take_question_by_keys(speech, number, said):
     press_and_hear(speech, rf"^{NOTIFICATION} Время, \d+ минут[аы]? \d+ секунд[аы]?\.$",
                    "F3 says the time", "F3")
     row = 7 if arguments == 3 else 3
-    press_and_hear(speech, rf"^результат, строка {row}, а \d, бэ \d, цэ (\d|пусто) {TEXT}",
+    press_and_hear(speech, rf"^результат, строка {row}, а \d, бэ \d(, цэ \d)? {TEXT}",
                    "Up moves up the result column, whose cells say their row's arguments", "Up")
 
 
@@ -315,6 +320,7 @@ def take_whole_test(speech):
     heard = 0
     keys = []
     for number in range(1, 31):
+        first_utterance = len(speech.utterances())
         key("space" if number == 1 else "F9")
         said = speech.wait_for(QUESTION.format(number))
         if said is None:
@@ -326,7 +332,9 @@ def take_whole_test(speech):
             heard += 1
         first = Keys.pressed
         formula, arguments = question_heard(number, said)
-        answer_by_keys(speech, number, formula, arguments)
+        if number == 1:
+            started_in_first_cell(speech, first_utterance)
+        answer_by_keys(speech, number, formula, arguments, in_first_cell=number == 1)
         keys.append((arguments, Keys.pressed - first))
     for arguments in (3, 2):
         counts = [k for a, k in keys if a == arguments]
@@ -339,11 +347,18 @@ def take_whole_test(speech):
     press_and_hear(speech, rf"^{NOTIFICATION} Ваша оценка, 5\.?$", "Exit speaks the grade")
 
 
+def started_in_first_cell(speech, first_utterance):
+    """Start has put the focus in the first argument cell, which Orca names before the
+    question it then speaks."""
+    check(speech.said_since(first_utterance, rf"^аргумент а, строка 1 {TEXT}"),
+          "Start puts the focus in the first cell, which names its column and row: "
+          "'аргумент а, строка 1'")
+
+
 def fill_table_by_tab(speech):
-    """Fills every argument and result cell and the first draft column as Tab goes through
-    them, as a pupil with no other key would: the whole table is emptied on Next."""
-    check(move_to(speech, rf"^аргумент а, строка 1 {TEXT}", "Tab"),
-          "a cell names its column and row: 'аргумент а, строка 1'")
+    """Fills every argument and result cell and the first draft column from the first argument
+    cell on as Tab goes through them, as a pupil with no other key would: the whole table is
+    emptied on Next."""
     for column in range(9):  # A, B, C, D1 to D5, R
         for _ in range(8):
             if column in (0, 1, 2, 3, 8):
@@ -448,7 +463,9 @@ def run(program, home, whole_test):
         if whole_test:
             take_whole_test(speech)
             return
+        first_utterance = len(speech.utterances())
         press_and_hear(speech, QUESTION.format(1), "Start speaks question 1 in words")
+        started_in_first_cell(speech, first_utterance)
         fill_table_by_tab(speech)
         check(move_to(speech, rf"^Проверить черновик {BUTTON}", "shift+Tab"),
               "Shift+Tab reaches Check draft")

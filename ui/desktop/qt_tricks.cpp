@@ -20,9 +20,10 @@ struct Measured {
 };
 
 // clang-format off
-constexpr std::array<Measured, 2> measured{{
-    {QtTrick::ReadsFontsAgain,          4, 8},
-    {QtTrick::UpdateHandlerTakesEvents, 4, 8},
+constexpr std::array<Measured, 3> measured{{
+    {QtTrick::ReadsFontsAgain,                4, 8},
+    {QtTrick::UpdateHandlerTakesEvents,       4, 8},
+    {QtTrick::NotificationLabelIsBrailleOnly, 4, 7},
 }};
 // clang-format on
 

@@ -21,6 +21,13 @@ enum class QtTrick {
     // internal, takes every accessibility event in place of the screen reader's bridge
     // (muted_accessibility.h). Without it: a screen reader is told every change.
     UpdateHandlerTakesEvents,
+    // A label with no name inside a notification reaches a braille display and is not spoken:
+    // Orca 43, which comes with Qt 6.4 on Debian 12, writes a notification's labels alone on the
+    // display; Orca 46 and later, which come with Qt 6.8 on Debian 13, speak and show its whole
+    // content. The program cannot ask the screen reader for its version, so the Qt it runs with
+    // stands for it (a Qt 6.4 beside Orca 46, as some distributions pair them, would speak the
+    // line too). Without it: the display shows the notification's spoken words.
+    NotificationLabelIsBrailleOnly,
 };
 
 // Whether the trick was measured to hold on Qt `version`.

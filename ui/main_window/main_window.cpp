@@ -3,18 +3,15 @@
 
 #include "main_window/main_window.h"
 
-#include "brailled.h"
 #include "checks.h"
 #include "desktop/keep_on_screen.h"
 #include "desktop/program_icon.h"
+#include "main_window/command_keys.h"
 #include "main_window/main_window_layout.h"
 #include "quiz_flow.h"
 #include "screen_reader/accessible_names.h"
 #include "screen_reader/announcer.h"
-#include "screen_reader/command_keys.h"
 #include "screen_reader/quiet_changes.h"
-#include "speakable.h"
-#include "spoken.h"
 #include "widgets/colours.h"
 #include "widgets/focus_frame.h"
 #include "widgets/formula_picture.h"
@@ -22,6 +19,7 @@
 #include "widgets/notice_box.h"
 #include "widgets/twips.h"
 #include "widgets/whole_lines_label.h"
+#include "words/moments.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -79,7 +77,7 @@ MainWindow::MainWindow(Services given) : services(std::move(given))
     buildPictures();
     orderTabStops();
     announcer = new Announcer(this);
-    announcer->sayWhenActive(core::howToStart, core::howToStartBrailled);
+    announcer->sayWhenActive(words::opening());
     using enum layout::Button;
     new CommandKeys(this, {state, grid, button(Check), button(Next), button(Exit),
                            button(Operations), button(Example), button(Precedence), announcer});
@@ -198,16 +196,26 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::start()
 {
-    carryOut(core::decideStart(state, services.newRandomSource())); // Start presses Next
+    // Start presses Next; the pupil's first step is then the table's first argument cell.
+    carryOut(core::decideStart(state, services.newRandomSource()),
+             grid.cell(layout::GridIndex::A, 1));
 }
 
 void MainWindow::next()
 {
-    carryOut(core::decideNext(state));
+    carryOut(core::decideNext(state), nullptr);
 }
 
-void MainWindow::carryOut(const core::NextOutcome& outcome)
+void MainWindow::carryOut(const core::NextOutcome& outcome, QWidget* focusWhenAdvanced)
 {
+    // The table is emptied and the focus placed before Start hides, which would pass the focus
+    // to the next button, and before the question is announced, which a move of the focus
+    // would cut short.
+    if (outcome.advanced) {
+        emptyTable();
+        if (focusWhenAdvanced)
+            focusWhenAdvanced->setFocus(Qt::OtherFocusReason);
+    }
     if (outcome.verdictsCleared)
         clearVerdicts();
     if (outcome.refusal) {
@@ -227,7 +235,6 @@ void MainWindow::carryOut(const core::NextOutcome& outcome)
         if (focusWidget() == button(Next))
             button(Check)->setFocus(Qt::OtherFocusReason);
     }
-    emptyTable();
     showQuestion();
 }
 
@@ -256,8 +263,7 @@ void MainWindow::check()
     using enum layout::Label;
     if (!outcome.graded) {
         // The verdict stands; a seeing pupil sees it unchanged, so it is said again.
-        announcer->say(core::spokenCheckAgain(shownGrading),
-                       core::brailledCheckAgain(shownGrading));
+        announcer->say(words::checkedAgain(shownGrading));
         return;
     }
     shownGrading = outcome;
@@ -265,7 +271,7 @@ void MainWindow::check()
     label(AnswerEcho)->show();
     label(AnswerEcho)->setText(QString::fromStdString(core::answerEcho(outcome.answer)));
     label(ErrorCount)->setText(QString::number(outcome.errorCount));
-    announcer->say(core::spokenCheck(outcome), core::brailledCheck(outcome));
+    announcer->say(words::checked(outcome));
 }
 
 void MainWindow::checkDraft()
@@ -279,8 +285,7 @@ void MainWindow::checkDraft()
         return;
     }
     label(layout::Label::DraftVerdict)->setText(QString::fromUtf8(outcome.verdict));
-    announcer->say(core::spokenDraftVerdict(outcome.verdict),
-                   core::brailledDraftVerdict(outcome.verdict));
+    announcer->say(words::draftVerdict(outcome.verdict));
 }
 
 void MainWindow::tick()
@@ -298,8 +303,7 @@ void MainWindow::showQuestion()
     if (id == 0)
         return;
     grid.header(layout::GridIndex::C)->setText(QString::fromUtf8(core::headerTextOfC(id)));
-    announcer->say(core::spokenQuestion(state.questionNo, id),
-                   core::brailledQuestion(state.questionNo, id));
+    announcer->say(words::question(state.questionNo, id));
 }
 
 void MainWindow::clearVerdicts()
@@ -347,8 +351,7 @@ void MainWindow::showGrade(const QString& caption)
         empty(label(emptied));
     moveInTwips(label(Task), layout::gradeLeft, layout::gradeTop);
     label(Task)->setText(caption);
-    const std::string shown = caption.toStdString();
-    announcer->say(core::speakable(shown), shown);
+    announcer->say(words::grade(caption.toStdString()));
 }
 
 void MainWindow::showNotice(core::Notice notice) const

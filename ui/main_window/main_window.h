@@ -67,7 +67,8 @@ class MainWindow : public QWidget
     void checkDraft();
     void tick();
 
-    void carryOut(const core::NextOutcome& outcome); // of Next, and of Start, which presses it
+    // Of Next, and of Start, which presses it; a new question puts the focus where given.
+    void carryOut(const core::NextOutcome& outcome, QWidget* focusWhenAdvanced);
     void showQuestion();
     void clearVerdicts();
     void emptyTable();

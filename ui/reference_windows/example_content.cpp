@@ -4,11 +4,10 @@
 #include "desktop/fonts.h"
 #include "reference_windows/reference_contents.h"
 
-#include "screen_reader/accessible_names.h"
-#include "spoken.h"
 #include "widgets/colours.h"
 #include "widgets/grid_geometry.h"
 #include "widgets/twips.h"
+#include "words/example_lines.h"
 
 #include <QPainter>
 
@@ -135,27 +134,24 @@ void paintExample(QPainter& painter)
     paintRows(painter);
 }
 
-// Column by column, as the pupil fills the table: what the column holds, its header in words
-// where the example writes a formula there, and its digits from row 1 on.
+// Column by column, as the pupil fills the table (words/example_lines.h).
 QStringList exampleLines()
 {
     QStringList lines{argumentsCaption, draftCaption};
     for (std::size_t column = 0; column < layout::grid.size(); ++column) {
-        QString line = columnMeaning(layout::grid[column]);
+        std::string_view header;
         for (const Header& h : headers)
-            if (h.column == GridIndex(column) && !h.formula.empty())
-                line += QStringLiteral(", заголовок ") +
-                        QString::fromStdString(core::spokenFormula(h.formula));
-        QStringList digits;
+            if (h.column == GridIndex(column))
+                header = h.formula;
+        std::string digits;
         for (std::size_t i = 0; i < filledColumns.size(); ++i)
             if (filledColumns[i] == GridIndex(column))
                 for (const char* row : filledRows)
-                    digits << QString(QChar(row[i]));
-        lines << line + QStringLiteral(": ") +
-                     (digits.isEmpty() ? QStringLiteral("пусто")
-                                       : digits.join(QStringLiteral(", ")));
+                    digits += row[i];
+        lines << QString::fromStdString(
+            words::exampleColumnLine(layout::grid[column].name, header, digits));
     }
-    lines << QStringLiteral("Строки с пятой по восьмую пусты.");
+    lines << QString::fromUtf8(words::exampleEmptyRows);
     return lines;
 }
 

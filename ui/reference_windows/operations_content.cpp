@@ -3,7 +3,7 @@
 
 #include "desktop/fonts.h"
 #include "reference_windows/reference_contents.h"
-#include "spoken.h"
+#include "words/formula_words.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -333,8 +333,8 @@ QStringList truthTableSaid(const OperationColumn& c)
 {
     QStringList names;
     for (qsizetype i = 0; i + 1 < c.titles.size(); ++i)
-        names << QString::fromUtf8(core::letterName(c.titles[i].front().toLatin1()));
-    names << QString::fromStdString(core::spokenFormula(c.formula));
+        names << QString::fromUtf8(words::letterName(c.titles[i].front().toLatin1()));
+    names << QString::fromStdString(words::spokenFormula(c.formula));
     QStringList lines{QStringLiteral("Таблица истинности:")};
     for (const QStringList& row : c.rows) {
         QStringList values;

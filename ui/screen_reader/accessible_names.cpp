@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_reader/accessible_names.h"
 
-#include "spoken.h"
+#include "words/cell_names.h"
 
 #include <QLineEdit>
 
@@ -14,11 +14,11 @@ namespace
 
 void nameCells(const Grid& grid, layout::GridIndex index, const QString& header)
 {
-    QString meaning = columnMeaning(layout::gridColumn(index));
-    if (!header.isEmpty())
-        meaning += QStringLiteral(", ") + header;
+    const std::string_view column = layout::gridColumn(index).name;
     for (int row = 1; row <= core::rowCount; ++row)
-        grid.cell(index, row)->setAccessibleName(meaning + QStringLiteral(", строка %1").arg(row));
+        grid.cell(index, row)
+            ->setAccessibleName(
+                QString::fromStdString(words::cellName(column, header.toStdString(), row)));
 }
 
 // A result cell says its row's arguments as the pupil typed them, which a seeing pupil sees on
@@ -29,9 +29,8 @@ void nameResultCell(const Grid& grid, int row)
     const auto typed = [&](layout::GridIndex column) {
         return grid.cell(column, row)->text().toStdString();
     };
-    grid.cell(R, row)->setAccessibleName(
-        columnMeaning(layout::gridColumn(R)) + QStringLiteral(", ") +
-        QString::fromStdString(core::spokenRow(row, typed(A), typed(B), typed(C))));
+    grid.cell(R, row)->setAccessibleName(QString::fromStdString(words::resultCellName(
+        row, typed(A), typed(B), typed(C), !grid.header(C)->text().isEmpty())));
 }
 
 void nameResultCells(const Grid& grid)
@@ -44,24 +43,13 @@ void nameResultCells(const Grid& grid)
             QObject::connect(typedInto, &QLineEdit::textChanged, typedInto,
                              [grid, row] { nameResultCell(grid, row); });
         }
+        // C's header is written for a question of three arguments and emptied for two.
+        QObject::connect(grid.header(C), &QLineEdit::textChanged, grid.cell(R, row),
+                         [grid, row] { nameResultCell(grid, row); });
     }
 }
 
 } // namespace
-
-QString columnMeaning(const layout::GridColumn& column)
-{
-    switch (column.kind) {
-    case layout::ColumnKind::Argument:
-        return QStringLiteral("аргумент ") +
-               QString::fromUtf8(core::letterName(column.name.front()));
-    case layout::ColumnKind::Draft:
-        return QStringLiteral("черновик ") + QString::fromUtf8(column.name.substr(1));
-    case layout::ColumnKind::Result:
-        break;
-    }
-    return QStringLiteral("результат");
-}
 
 void nameGridFields(const Grid& grid)
 {
@@ -75,7 +63,7 @@ void nameGridFields(const Grid& grid)
         QLineEdit* header = grid.header(index);
         if (header == nullptr)
             continue;
-        header->setAccessibleName(QStringLiteral("заголовок столбца, ") + columnMeaning(column));
+        header->setAccessibleName(QString::fromStdString(words::headerName(column.name)));
         if (column.kind == layout::ColumnKind::Draft)
             QObject::connect(header, &QLineEdit::textChanged, header,
                              [grid, index](const QString& text) { nameCells(grid, index, text); });

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_reader/announcer.h"
 
+#include "desktop/qt_tricks.h"
 #include "screen_reader/braille_line.h"
 
 #include <QEvent>
@@ -13,29 +14,24 @@ namespace ui
 Announcer::Announcer(QWidget* parent) : UnseenText(QAccessible::Notification, {}, parent)
 {
     setGeometry(0, 0, 1, 1);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    braille = new BrailleLine(this);
-#endif
+    if (holdsHere(QtTrick::NotificationLabelIsBrailleOnly))
+        braille = new BrailleLine(this);
     hide();
 }
 
-void Announcer::say(std::string_view spoken, std::string_view brailled)
+void Announcer::say(const words::Message& message)
 {
     // Only the showing is spoken: a text changed while shown would go unheard.
     hide();
-    setAccessibleName(QString::fromUtf8(spoken));
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    braille->setText(QString::fromUtf8(brailled));
-#else
-    Q_UNUSED(brailled)
-#endif
+    setAccessibleName(QString::fromStdString(message.speech));
+    if (braille)
+        braille->setText(QString::fromStdString(message.braille));
     show();
 }
 
-void Announcer::sayWhenActive(std::string_view spoken, std::string_view brailled)
+void Announcer::sayWhenActive(const words::Message& message)
 {
-    waitingSpoken = spoken;
-    waitingBrailled = brailled;
+    waiting = message;
     window()->installEventFilter(this);
 }
 
@@ -44,7 +40,7 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::WindowActivate) {
         watched->removeEventFilter(this);
         // After the window's own activation, which the screen reader speaks first.
-        QTimer::singleShot(0, this, [this] { say(waitingSpoken, waitingBrailled); });
+        QTimer::singleShot(0, this, [this] { say(waiting); });
     }
     return QWidget::eventFilter(watched, event);
 }

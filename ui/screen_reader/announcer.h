@@ -3,11 +3,7 @@
 #pragma once
 
 #include "screen_reader/unseen_text.h"
-
-#include <QtGlobal>
-
-#include <string>
-#include <string_view>
+#include "words/message.h"
 
 namespace ui
 {
@@ -26,24 +22,22 @@ class Announcer : public UnseenText
   public:
     explicit Announcer(QWidget* parent);
 
-    // Both in UTF-8, as the core words them.
-    void say(std::string_view spoken, std::string_view brailled);
+    // As words/ words it; the announcer only delivers it.
+    void say(const words::Message& message);
 
     // Says the message once the window has next become active and the screen reader has
     // spoken its title and the focused control, which would otherwise cut the message short.
-    void sayWhenActive(std::string_view spoken, std::string_view brailled);
+    void sayWhenActive(const words::Message& message);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // Orca 46 and later write a notification's whole content on the display as they speak it,
-    // its labels included, so a line of braille of its own would be spoken too; Qt 6.8 comes
-    // with them, Qt 6.4 with Orca 43, which writes only the labels.
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Where a screen reader shows a notification's labels alone on the display, the line of
+    // braille of its own; else none, and the display shows the spoken words
+    // (desktop/qt_tricks.h).
     BrailleLine* braille = nullptr;
-#endif
-    std::string waitingSpoken, waitingBrailled; // for sayWhenActive
+    words::Message waiting; // for sayWhenActive
 };
 
 } // namespace ui

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_reader/braille_line.h"
 
+#include "desktop/accessible_presentations.h"
+
 #include <QAccessibleWidget>
 
 namespace ui
@@ -69,9 +71,7 @@ QAccessibleInterface* presentation(const QString&, QObject* object)
 
 BrailleLine::BrailleLine(QWidget* parent) : QWidget(parent)
 {
-    // Installed once: Qt does not promise to keep a factory installed twice only once.
-    static const bool installed = (QAccessible::installFactory(presentation), true);
-    Q_UNUSED(installed);
+    presentThrough(presentation);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 1, 1);

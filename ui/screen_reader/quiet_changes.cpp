@@ -10,8 +10,13 @@ namespace ui
 
 QuietChanges::QuietChanges(const GridFields& fields) : fields(fields)
 {
-    for (std::size_t i = 0; i < fields.size(); ++i)
+    for (std::size_t i = 0; i < fields.size(); ++i) {
         namesBefore[i] = fields[i]->accessibleName();
+        if (fields[i]->hasFocus()) {
+            focused = fields[i];
+            focusedText = focused->text();
+        }
+    }
 }
 
 QuietChanges::~QuietChanges()
@@ -24,6 +29,10 @@ QuietChanges::~QuietChanges()
             continue;
         QAccessibleEvent renamed(fields[i], QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
+    }
+    if (focused && !focusedText.isEmpty() && focused->text().isEmpty()) {
+        QAccessibleTextRemoveEvent emptied(focused, 0, focusedText);
+        QAccessible::updateAccessibility(&emptied);
     }
 }
 

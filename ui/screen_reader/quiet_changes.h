@@ -16,6 +16,8 @@ namespace ui
 // hundred events behind drops everything away from the focus, the new question's announcement
 // included. A field's emptiness is read afresh whenever it takes the focus, so only the names
 // that changed are told, once each, when the burst ends: a screen reader keeps names it was told.
+// The field that has the focus is told its emptying too: a screen reader shows the focused field
+// on a braille display, and would go on showing the text it held.
 // Where Qt cannot be muted (muted_accessibility.h), every change is told as it happens.
 class QuietChanges
 {
@@ -29,6 +31,8 @@ class QuietChanges
   private:
     const GridFields& fields;
     std::array<QString, layout::textCount> namesBefore;
+    QLineEdit* focused = nullptr; // one of the fields, or none
+    QString focusedText;
     MutedAccessibility muted;
 };
 

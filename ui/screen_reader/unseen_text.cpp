@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_reader/unseen_text.h"
 
+#include "desktop/accessible_presentations.h"
+
 #include <QAccessibleWidget>
 
 namespace ui
@@ -22,9 +24,7 @@ QAccessibleInterface* presentation(const QString&, QObject* object)
 UnseenText::UnseenText(QAccessible::Role role, const QString& text, QWidget* parent)
     : QWidget(parent), presentedAs(role)
 {
-    // Installed once: Qt does not promise to keep a factory installed twice only once.
-    static const bool installed = (QAccessible::installFactory(presentation), true);
-    Q_UNUSED(installed);
+    presentThrough(presentation);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(text);

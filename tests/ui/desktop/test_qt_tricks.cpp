@@ -38,6 +38,7 @@ class TestQtTricks : public QObject
     void initTestCase();
     void measuredOnBothDebianReleases_data();
     void measuredOnBothDebianReleases();
+    void brailleLineOfItsOwnBefore68();
     void updateHandlerTakesEvents();
     void mutedAccessibilityHoldsBackEveryEvent();
 };
@@ -67,6 +68,20 @@ void TestQtTricks::measuredOnBothDebianReleases()
     QFETCH(bool, holds);
     for (ui::QtTrick trick : {ui::QtTrick::ReadsFontsAgain, ui::QtTrick::UpdateHandlerTakesEvents})
         QCOMPARE(ui::measuredToHold(trick, QVersionNumber::fromString(version)), holds);
+}
+
+// A braille line of its own goes with the Qt that comes with Orca 43, not with the Qt that comes
+// with Orca 46 and later, which would speak it.
+void TestQtTricks::brailleLineOfItsOwnBefore68()
+{
+    const auto holds = [](const char* version) {
+        return ui::measuredToHold(ui::QtTrick::NotificationLabelIsBrailleOnly,
+                                  QVersionNumber::fromString(QString::fromLatin1(version)));
+    };
+    QVERIFY(holds("6.4.2"));
+    QVERIFY(holds("6.7.0"));
+    QVERIFY(!holds("6.8.2"));
+    QVERIFY(!holds("6.3.0"));
 }
 
 void TestQtTricks::updateHandlerTakesEvents()

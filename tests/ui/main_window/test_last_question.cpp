@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_reader/announcer.h"
-#include "spoken.h"
 #include "window_fixture.h"
+#include "words/moments.h"
 
 // The last question: Next, moved out of the window, neither keeps nor takes the focus, so that
 // the focus frame is always in sight; its key then says that the test is over and how to see
@@ -71,7 +71,7 @@ void TestLastQuestion::nextKeySaysHowToSeeTheGrade()
     const core::QuizState graded = f.window->quizState();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
     QCOMPARE(f.window->findChild<ui::Announcer*>()->accessibleName(),
-             QString::fromUtf8(core::afterLastQuestion));
+             QString::fromStdString(words::afterLastQuestion().speech));
     QVERIFY(f.window->quizState() == graded);
     QCOMPARE(f.notices.size(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10); // as the words say

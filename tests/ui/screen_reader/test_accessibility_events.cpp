@@ -168,6 +168,38 @@ class TestAccessibilityEvents : public QObject
         QVERIFY(announcement > lastRename);
     }
 
+    // Next by its key from a filled cell: the screen reader is told that the focused cell was
+    // emptied, after the burst and before the question, so that a braille display does not
+    // go on showing what the cell held; no other field's text is told.
+    void nextTellsTheFocusedCellItWasEmptied()
+    {
+        WindowFixture f;
+        f.order = {17, 1};
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        Bridge bridge;
+        f.press(layout::Button::Start);
+        f.typeAnswer();
+        f.press(layout::Button::Check);
+        f.cell(8, 8)->setFocus();
+        Bridge::events().clear();
+        QTest::keyClick(f.cell(8, 8), Qt::Key_F9);
+        QCOMPARE(f.cell(8, 8)->text(), QString());
+        qsizetype emptied = -1, announcement = -1;
+        const QList<Event>& events = Bridge::events();
+        for (qsizetype i = 0; i < events.size(); ++i) {
+            if (events[i].type == QAccessible::TextRemoved) {
+                QCOMPARE(events[i].object, QStringLiteral("Text75"));
+                emptied = i;
+            }
+            if (events[i].type == QAccessible::ObjectShow &&
+                events[i].role == QAccessible::Notification)
+                announcement = i;
+        }
+        QVERIFY(emptied >= 0);
+        QVERIFY(announcement > emptied);
+    }
+
     // Once Next is done, the bridge is told everything again, as before it.
     void theBridgeHearsAgainAfterNext()
     {
@@ -197,9 +229,9 @@ class TestAccessibilityEvents : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         ui::Announcer announcer(&window);
         Bridge bridge;
-        announcer.say("Правильно.", "Правильно.");
-        announcer.say("Правильно.", "Правильно.");
-        announcer.say("Ошибка.", "Ошибка.");
+        announcer.say({"Правильно.", "Правильно."});
+        announcer.say({"Правильно.", "Правильно."});
+        announcer.say({"Ошибка.", "Ошибка."});
         QCOMPARE(announced(), (QStringList{"Правильно.", "Правильно.", "Ошибка."}));
         QVERIFY(announcer.isVisible());
     }
@@ -210,7 +242,7 @@ class TestAccessibilityEvents : public QObject
         QWidget window;
         ui::Announcer announcer(&window);
         Bridge bridge;
-        announcer.sayWhenActive("Тест ещё не начат.", "Тест не начат.");
+        announcer.sayWhenActive({"Тест ещё не начат.", "Тест не начат."});
         QCoreApplication::processEvents();
         QCOMPARE(announced(), QStringList{});
         window.show();

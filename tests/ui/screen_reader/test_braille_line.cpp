@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "brailled.h"
+#include "announcements.h"
+#include "desktop/qt_tricks.h"
 #include "screen_reader/announcer.h"
-#include "spoken.h"
 #include "window_fixture.h"
+#include "words/moments.h"
 
 #include <QAccessible>
 
@@ -13,47 +14,6 @@
 
 namespace
 {
-
-// The line of braille that goes with the voice, as the accessibility bridge gives it: the text
-// of a nameless static text within the notification. Empty when there is none.
-QString brailleLine(ui::Announcer* voice)
-{
-    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(voice);
-    for (int i = 0; i < notification->childCount(); ++i) {
-        QAccessibleInterface* child = notification->child(i);
-        QAccessibleTextInterface* text = child ? child->textInterface() : nullptr;
-        if (child && child->role() == QAccessible::StaticText && text &&
-            child->text(QAccessible::Name).isEmpty() &&
-            child->text(QAccessible::Description).isEmpty())
-            return text->text(0, text->characterCount());
-    }
-    return {};
-}
-
-// Records, at each showing of the voice, its spoken name and its line of braille.
-class BrailleDisplay : public QObject
-{
-  public:
-    explicit BrailleDisplay(QWidget* window) : voice(window->findChild<ui::Announcer*>())
-    {
-        voice->installEventFilter(this);
-    }
-
-    QStringList spoken, brailled;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            spoken << QAccessible::queryAccessibleInterface(voice)->text(QAccessible::Name);
-            brailled << brailleLine(voice);
-        }
-        return false;
-    }
-
-  private:
-    ui::Announcer* voice;
-};
 
 // The result column as typed, R1 first.
 QString typedResult(const WindowFixture& f)
@@ -76,7 +36,7 @@ class TestBrailleLine : public QObject
     {
         WindowFixture f;
         f.order = {17, 1};
-        BrailleDisplay display(f.window.get());
+        Announcements display(f.window.get());
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         QTRY_COMPARE(display.spoken.size(), 1);
@@ -93,25 +53,25 @@ class TestBrailleLine : public QObject
         f.press(layout::Button::Check);
         f.press(layout::Button::Exit);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        if (!ui::holdsHere(ui::QtTrick::NotificationLabelIsBrailleOnly)) {
+            // The screen reader shows the spoken words: no line of braille of its own.
+            QCOMPARE(display.brailled, QStringList(display.spoken.size(), QString()));
+            QCOMPARE(display.spoken.size(), 10);
+            return;
+        }
         const QStringList expected{
-            QString::fromUtf8(core::howToStartBrailled),
+            QString::fromStdString(words::opening().braille),
             "Вопрос 1: (A или B) и не C",
             "Ошибка. Ответ " + wrong + ". Ошибок 1",
             "Уже проверено. Ошибка. Ответ " + wrong + ". Ошибок 1",
             "Черновик: Ошибка",
-            QString::fromStdString(core::brailledTime(f.window->quizState().elapsedSeconds)),
-            "Вопрос 2: " +
-                QString::fromStdString(core::brailledFormula(core::expression(1).formula)),
+            QString::fromStdString(words::time(f.window->quizState().elapsedSeconds).braille),
+            "Вопрос 2: A и не B",
             "Правильно. Ответ " + right + ". Ошибок 1",
             "Ваша оценка: 3",
             "Ваша оценка: 3",
         };
         QCOMPARE(display.brailled, expected);
-#else
-        // Orca 46 and later, which come with Qt 6.8, write the spoken words on the display.
-        QCOMPARE(display.brailled, QStringList(display.spoken.size(), QString()));
-#endif
         QCOMPARE(display.spoken.size(), 10);
     }
 };

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "announcements.h"
 #include "screen_reader/announcer.h"
-#include "spoken.h"
 #include "window_fixture.h"
+#include "words/moments.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -13,33 +14,6 @@
 
 namespace
 {
-
-// Records each showing of the window's voice with what it gives a screen reader then; the
-// accessibility bridge speaks a notification when it is shown.
-class Listener : public QObject
-{
-  public:
-    explicit Listener(QWidget* window) : voice(window->findChild<ui::Announcer*>())
-    {
-        voice->installEventFilter(this);
-    }
-
-    QStringList heard;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(voice);
-            heard << (face->role() == QAccessible::Notification ? face->text(QAccessible::Name)
-                                                                : QStringLiteral("(no role)"));
-        }
-        return false;
-    }
-
-  private:
-    ui::Announcer* voice;
-};
 
 QString accessibleName(QWidget* widget)
 {
@@ -82,8 +56,8 @@ class TestSpokenWindow : public QObject
     {
         WindowFixture f;
         f.window->show();
-        Listener listener(f.window.get());
-        QStringList& heard = listener.heard;
+        Announcements listener(f.window.get());
+        QStringList& heard = listener.spoken;
         f.order = {17, 1};
         f.press(layout::Button::CheckDraft);
         QCOMPARE(heard, QStringList{});
@@ -122,14 +96,14 @@ class TestSpokenWindow : public QObject
         f.order = {17, 1};
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        Listener listener(f.window.get());
-        QStringList& heard = listener.heard;
+        Announcements listener(f.window.get());
+        QStringList& heard = listener.spoken;
         const auto say = [&f](Qt::Key key) {
             QTest::keyClick(QApplication::focusWidget(), key);
-            return core::spokenTime(f.window->quizState().elapsedSeconds);
+            return words::time(f.window->quizState().elapsedSeconds).speech;
         };
         say(Qt::Key_F2);
-        QCOMPARE(heard, QStringList{QString::fromUtf8(core::howToStart)});
+        QCOMPARE(heard, QStringList{QString::fromStdString(words::opening().speech)});
         f.press(layout::Button::Start);
         f.cell(2, 5)->setFocus();
         say(Qt::Key_F2);
@@ -153,8 +127,8 @@ class TestSpokenWindow : public QObject
     void theOpeningSaysHowToStart()
     {
         WindowFixture f;
-        Listener listener(f.window.get());
-        const QStringList& heard = listener.heard;
+        Announcements listener(f.window.get());
+        const QStringList& heard = listener.spoken;
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         QTRY_COMPARE(heard.size(), 1);
@@ -195,7 +169,7 @@ class TestSpokenWindow : public QObject
     }
 
     // A result cell's name says its row's arguments as typed, whatever they are, and never the
-    // answer's; emptied with the table, it says so.
+    // answer's; emptied with the table, it says so; C only while the question uses it.
     void resultCellsNameTheirRow()
     {
         WindowFixture f;
@@ -209,8 +183,10 @@ class TestSpokenWindow : public QObject
         QCOMPARE(accessibleName(f.cell(8, 5)), "результат, строка 5, а 1, бэ 0, цэ 0");
         QCOMPARE(accessibleName(f.cell(8, 8)), "результат, строка 8, а 1, бэ 1, цэ 1");
         f.press(layout::Button::Check);
-        f.press(layout::Button::Next);
-        QCOMPARE(accessibleName(f.cell(8, 5)), "результат, строка 5, а пусто, бэ пусто, цэ пусто");
+        f.press(layout::Button::Next); // to a question of two arguments
+        QCOMPARE(accessibleName(f.cell(8, 5)), "результат, строка 5, а пусто, бэ пусто");
+        QTest::keyClicks(f.cell(2, 5), "1");
+        QCOMPARE(accessibleName(f.cell(8, 5)), "результат, строка 5, а пусто, бэ пусто, цэ 1");
     }
 
     // The precedence window gives its three lines as they are drawn, without the punctuation

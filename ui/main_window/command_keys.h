@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class QPushButton;
 
 namespace ui
@@ -15,10 +17,13 @@ namespace ui
 
 class Announcer;
 
-// The keys of a pupil who cannot see (core/function_keys.h), and Up and Down within a column of the
-// grid. They show nothing and change no Tab stop. The buttons are pressed as a click presses them,
-// refusals included, and only while they are shown; Next, once the last question is graded,
-// says instead that Exit shows the grade.
+// The program's function keys (core/function_keys.h), for every pupil at the keyboard and most of
+// all for one who cannot see, and Up and Down within a column of the grid. They show nothing and
+// change no Tab stop. The buttons are pressed as a click presses them, refusals included, and only
+// while they are shown; Next, once the last question is graded, says instead that Exit shows the
+// grade. They work from every window of the program: pressed in a reference window, a key that
+// acts on the test brings the main window forward and acts once it is active, so that what it
+// says is not cut short by the window's own title; the reference keys open their window at once.
 class CommandKeys : public QObject
 {
     Q_OBJECT
@@ -41,10 +46,13 @@ class CommandKeys : public QObject
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void pressed(core::KeyCommand command);
     void carryOut(core::KeyCommand command);
     void focusFirstCell(layout::GridIndex column);
 
+    QWidget* window;
     Targets targets;
+    std::optional<core::KeyCommand> waiting; // pressed elsewhere, until the window is active
 };
 
 } // namespace ui

@@ -1,6 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "announcements.h"
+#include "function_keys.h"
+#include "screen_reader/announcer.h"
 #include "window_fixture.h"
+
+#include <QTimer>
 
 // The keys of a pupil who cannot see: F5, F6 and F7 go to the first cell of the arguments, the
 // draft and the result, F8, F9 and F10 press Check, Next and Exit, F1, F11 and F12 the reference
@@ -219,6 +224,110 @@ class TestCommandKeys : public QObject
             QCOMPARE(otherWindow && otherWindow->isVisible(), other == opened);
         }
         window->close();
+    }
+
+    // Every function key does in a reference window what it does in the main window: a key of
+    // the test brings the main window forward and acts there, a reference key opens its window.
+    // What pressing it in the main window leaves behind is the oracle: the state, the labels,
+    // the refusals, the focus, what was announced and which windows are open.
+    void keysWorkFromEveryWindow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("pressedIn");
+        QTest::addColumn<bool>("started");
+        for (const core::CommandKey& key : core::commandKeys)
+            for (auto in :
+                 {ui::Reference::Operations, ui::Reference::Example, ui::Reference::Precedence})
+                for (bool started : {false, true})
+                    QTest::addRow("F%d in reference window %d, %s", key.functionKey, int(in),
+                                  started ? "an answer typed" : "before Start")
+                        << key.functionKey << int(in) << started;
+    }
+    void keysWorkFromEveryWindow()
+    {
+        QFETCH(int, key);
+        QFETCH(int, pressedIn);
+        QFETCH(bool, started);
+        const auto afterPressing = [&](bool inReference) {
+            WindowFixture f;
+            f.window->show();
+            if (!QTest::qWaitForWindowActive(f.window.get()))
+                return QStringList{QStringLiteral("the window never became active")};
+            if (started) {
+                f.press(layout::Button::Start);
+                f.typeAnswer();
+            }
+            f.find<QTimer>(QStringLiteral("Timer1"))->stop(); // the same time in both runs
+            f.text(20)->setFocus();
+            auto* voice = f.window->findChild<ui::Announcer*>();
+            const auto reference = ui::Reference(pressedIn);
+            const auto& references = f.window->referenceWindows();
+            const_cast<ui::ReferenceWindows&>(references).open(reference);
+            if (!QTest::qWaitForWindowActive(references.window(reference)))
+                return QStringList{QStringLiteral("the reference window never became active")};
+            if (!inReference) {
+                f.window->activateWindow();
+                if (!QTest::qWaitForWindowActive(f.window.get()))
+                    return QStringList{QStringLiteral("the window never became active again")};
+            }
+            voice->setAccessibleName({});
+            QWidget* active = QApplication::activeWindow();
+            QTest::keyClick(active->focusWidget() ? active->focusWidget() : active,
+                            functionKey(key));
+            const bool opensReference = key == 1 || key == 11 || key == 12;
+            if (!opensReference && !QTest::qWaitForWindowActive(f.window.get()))
+                return QStringList{QStringLiteral("the main window never became active")};
+            QCoreApplication::processEvents(); // the key acts once the window is active
+            QStringList seen = outcome(f);
+            seen << QStringLiteral("focus %1")
+                        .arg(f.window->focusWidget() ? f.window->focusWidget()->objectName()
+                                                     : QString());
+            seen << QStringLiteral("said %1").arg(voice->accessibleName());
+            for (auto other :
+                 {ui::Reference::Operations, ui::Reference::Example, ui::Reference::Precedence}) {
+                QWidget* window = references.window(other);
+                seen << QStringLiteral("reference %1 %2")
+                            .arg(int(other))
+                            .arg(window && window->isVisible());
+            }
+            return seen;
+        };
+        const QStringList inMain = afterPressing(false);
+        QCOMPARE(afterPressing(true), inMain);
+    }
+
+    // After Start the focus is in the first argument cell, where the pupil's work begins, and
+    // the question is announced after the focus has moved there, so that it is not cut short.
+    void startPutsTheFocusInTheFirstArgumentCell_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("Start pressed by click") << "";
+        QTest::newRow("Start pressed by Space") << "Command1";
+    }
+    void startPutsTheFocusInTheFirstArgumentCell()
+    {
+        QFETCH(QString, from);
+        QStringList order; // outlives the window, which tells its end
+        WindowFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        auto* voice = f.window->findChild<ui::Announcer*>();
+        QObject::connect(qApp, &QApplication::focusChanged, voice, [&](QWidget*, QWidget* now) {
+            order << QStringLiteral("focus ") + (now ? now->objectName() : QString());
+        });
+        const Announcements announced(f.window.get(),
+                                      [&] { order << QStringLiteral("announced"); });
+        if (from.isEmpty()) {
+            f.press(layout::Button::Start);
+        } else {
+            f.find(from)->setFocus();
+            order.clear();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        }
+        QCOMPARE(QApplication::focusWidget(), f.cell(0, 1));
+        order.removeAll(QStringLiteral("focus Command1")); // a click focuses Start first
+        QCOMPARE(order, (QStringList{"focus Text4", "announced"}));
+        QVERIFY(voice->accessibleName().startsWith("Вопрос 1. Формула, "));
     }
 
     // Once the grade has taken the table's place, F8 and F9 press nothing, as hidden buttons

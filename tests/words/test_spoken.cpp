@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formula_reader.h"
 #include "function_keys.h"
+#include "qs.h"
 #include "question_bank.h"
 #include "speakable.h"
-#include "spoken.h"
+#include "words/cell_names.h"
+#include "words/formula_words.h"
+#include "words/moments.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -13,14 +16,10 @@
 #include <stdexcept>
 
 using namespace core;
+using words::spokenFormula;
 
 namespace
 {
-
-QString qs(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
 
 // An independent speller: it takes the operations that the tests' own formula reader finds,
 // innermost first, and names each from the names of its two parts, which it finds by trying
@@ -174,7 +173,7 @@ class TestSpoken : public QObject
         QFETCH(int, questionNo);
         QFETCH(int, id);
         QFETCH(QString, spoken);
-        QCOMPARE(qs(spokenQuestion(questionNo, id)), spoken);
+        QCOMPARE(qs(words::question(questionNo, id).speech), spoken);
     }
 
     // The answer echo is spelled sign by sign, so that a voice does not read it as a number.
@@ -204,12 +203,12 @@ class TestSpoken : public QObject
                                   .verdict = verdictText,
                                   .errorCount = errors,
                                   .answer = {answer.toStdString()}};
-        QCOMPARE(qs(spokenCheck(graded)), spoken);
+        QCOMPARE(qs(words::checked(graded).speech), spoken);
         // Pressed again, the same words say that it stands.
-        QCOMPARE(qs(spokenCheckAgain(graded)), "Ответ уже проверен. " + spoken);
+        QCOMPARE(qs(words::checkedAgain(graded).speech), "Ответ уже проверен. " + spoken);
     }
 
-    void draftVerdict() { QCOMPARE(qs(spokenDraftVerdict("Верно")), "Черновик. Верно."); }
+    void draftVerdict() { QCOMPARE(qs(words::draftVerdict("Верно").speech), "Черновик. Верно."); }
 
     // The key that repeats the question says what the window is showing at the time.
     void questionAgain_data()
@@ -217,7 +216,7 @@ class TestSpoken : public QObject
         QTest::addColumn<int>("questionNo");
         QTest::addColumn<int>("exitPresses");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("before Start") << 0 << 0 << qs(howToStart);
+        QTest::newRow("before Start") << 0 << 0 << qs(words::opening().speech);
         QTest::newRow("question 2 of expression 17")
             << 2 << 0
             << "Вопрос 2. Формула, в скобках, а или бэ, и не цэ. Три аргумента, а, бэ, цэ.";
@@ -236,29 +235,59 @@ class TestSpoken : public QObject
         state.gradedCount = questionNo;
         state.errorCount = 1;
         state.exitPresses = exitPresses;
-        QCOMPARE(qs(spokenQuestionAgain(state)), spoken);
+        QCOMPARE(qs(words::questionAgain(state).speech), spoken);
     }
 
-    // A row's own arguments, typed or not, never the answer key's.
-    void row_data()
+    // A result cell names its row's own arguments, typed or not, never the answer key's; C
+    // only where a seeing pupil sees it used: with a header, or typed into.
+    void resultCell_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("cHasHeader");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("filled") << 5 << QStringList{"1", "0", "0"} << "строка 5, а 1, бэ 0, цэ 0";
-        QTest::newRow("empty") << 1 << QStringList{"", "", ""}
-                               << "строка 1, а пусто, бэ пусто, цэ пусто";
-        QTest::newRow("as typed, wrong and odd")
-            << 8 << QStringList{"10", " ", "0"} << "строка 8, а 1 0, бэ пробел, цэ 0";
+        QTest::newRow("filled") << 5 << QStringList{"1", "0", "0"} << true
+                                << "результат, строка 5, а 1, бэ 0, цэ 0";
+        QTest::newRow("empty") << 1 << QStringList{"", "", ""} << true
+                               << "результат, строка 1, а пусто, бэ пусто, цэ пусто";
+        QTest::newRow("as typed, wrong and odd") << 8 << QStringList{"10", " ", "0"} << true
+                                                 << "результат, строка 8, а 1 0, бэ пробел, цэ 0";
+        QTest::newRow("two arguments")
+            << 1 << QStringList{"0", "0", ""} << false << "результат, строка 1, а 0, бэ 0";
+        QTest::newRow("two arguments, C typed into anyway")
+            << 2 << QStringList{"0", "1", "1"} << false << "результат, строка 2, а 0, бэ 1, цэ 1";
     }
-    void row()
+    void resultCell()
     {
         QFETCH(int, row);
         QFETCH(QStringList, arguments);
+        QFETCH(bool, cHasHeader);
         QFETCH(QString, spoken);
         const std::string a = arguments[0].toStdString(), b = arguments[1].toStdString(),
                           c = arguments[2].toStdString();
-        QCOMPARE(qs(spokenRow(row, a, b, c)), spoken);
+        QCOMPARE(qs(words::resultCellName(row, a, b, c, cHasHeader)), spoken);
+    }
+
+    // The other fields name their column and row, and a draft column the header written over it.
+    void cellNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("A1") << qs(words::cellName("A", "", 1)) << "аргумент а, строка 1";
+        QTest::newRow("C8") << qs(words::cellName("C", "", 8)) << "аргумент цэ, строка 8";
+        QTest::newRow("D1 row 3 under ¬B")
+            << qs(words::cellName("D1", "¬B", 3)) << "черновик 1, ¬B, строка 3";
+        QTest::newRow("D5 row 2") << qs(words::cellName("D5", "", 2)) << "черновик 5, строка 2";
+        QTest::newRow("the header of B")
+            << qs(words::headerName("B")) << "заголовок столбца, аргумент бэ";
+        QTest::newRow("the header of D2")
+            << qs(words::headerName("D2")) << "заголовок столбца, черновик 2";
+    }
+    void cellNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QCOMPARE(name, expected);
     }
 
     // Minutes and seconds with the Russian forms for their counts.
@@ -278,7 +307,7 @@ class TestSpoken : public QObject
     {
         QFETCH(int, seconds);
         QFETCH(QString, spoken);
-        QCOMPARE(qs(spokenTime(seconds)), spoken);
+        QCOMPARE(qs(words::time(seconds).speech), spoken);
     }
 
     // What the reference windows show, as the voice is given it.
@@ -325,18 +354,19 @@ class TestSpoken : public QObject
         QuizState state;
         state.started = true;
         const CheckOutcome graded{.graded = true, .verdict = "Ошибка", .answer = {"1"}};
-        QStringList texts{qs(howToStart),
-                          qs(spokenCheck(graded)),
-                          qs(spokenCheckAgain(graded)),
-                          qs(spokenDraftVerdict("Ошибка")),
-                          qs(spokenTime(3599)),
-                          qs(spokenRow(1, "0", "1", ""))};
+        QStringList texts{qs(words::opening().speech),
+                          qs(words::checked(graded).speech),
+                          qs(words::checkedAgain(graded).speech),
+                          qs(words::draftVerdict("Ошибка").speech),
+                          qs(words::time(3599).speech),
+                          qs(words::resultCellName(1, "0", "1", "", true))};
         for (const Expression& e : questionBank())
-            texts << qs(spokenQuestion(30, e.id));
+            texts << qs(words::question(30, e.id).speech);
         for (const QString& text : texts)
             QVERIFY2(!text.contains(QRegularExpression("[:;()+!?¬∧∨→↔⇒⇔]")), qPrintable(text));
         for (const CommandKey& key : commandKeys)
-            QVERIFY(qs(howToStart).contains(QStringLiteral(" F%1,").arg(key.functionKey)));
+            QVERIFY(
+                qs(words::opening().speech).contains(QStringLiteral(" F%1,").arg(key.functionKey)));
     }
 };
 

@@ -1,16 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screen_reader/command_keys.h"
+#include "main_window/command_keys.h"
 
-#include "brailled.h"
 #include "quiz_flow.h"
 #include "screen_reader/announcer.h"
-#include "spoken.h"
+#include "words/moments.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
+
+#include <utility>
 
 namespace ui
 {
@@ -24,22 +26,51 @@ void press(QPushButton* button)
         button->click();
 }
 
+bool opensReference(core::KeyCommand command)
+{
+    using enum core::KeyCommand;
+    return command == OpenOperations || command == OpenExample || command == OpenPrecedence;
+}
+
 } // namespace
 
-CommandKeys::CommandKeys(QWidget* window, Targets given) : QObject(window), targets(given)
+CommandKeys::CommandKeys(QWidget* main, Targets given) : QObject(main), window(main), targets(given)
 {
     for (const core::CommandKey& key : core::commandKeys) {
         auto* shortcut =
             new QShortcut(QKeySequence(Qt::Key(Qt::Key_F1 + key.functionKey - 1)), window);
+        // In every window of the program, as long as no notice box waits for an answer.
+        shortcut->setContext(Qt::ApplicationShortcut);
         connect(shortcut, &QShortcut::activated, this,
-                [this, command = key.command] { carryOut(command); });
+                [this, command = key.command] { pressed(command); });
     }
     for (QLineEdit* field : targets.grid.fields())
         field->installEventFilter(this);
+    window->installEventFilter(this);
+}
+
+void CommandKeys::pressed(core::KeyCommand command)
+{
+    if (window->isActiveWindow() || opensReference(command)) {
+        carryOut(command);
+        return;
+    }
+    waiting = command;
+    if (window->isMinimized())
+        window->showNormal();
+    window->raise();
+    window->activateWindow();
 }
 
 bool CommandKeys::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == window) {
+        if (event->type() == QEvent::WindowActivate && waiting)
+            // After the window's own activation, which the screen reader speaks first.
+            QTimer::singleShot(
+                0, this, [this, command = *std::exchange(waiting, {})] { carryOut(command); });
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -63,12 +94,10 @@ void CommandKeys::carryOut(core::KeyCommand command)
     using enum core::KeyCommand;
     switch (command) {
     case SayQuestion:
-        targets.announcer->say(core::spokenQuestionAgain(targets.state),
-                               core::brailledQuestionAgain(targets.state));
+        targets.announcer->say(words::questionAgain(targets.state));
         return;
     case SayTime:
-        targets.announcer->say(core::spokenTime(targets.state.elapsedSeconds),
-                               core::brailledTime(targets.state.elapsedSeconds));
+        targets.announcer->say(words::time(targets.state.elapsedSeconds));
         return;
     case ToArguments:
         focusFirstCell(layout::GridIndex::A);
@@ -84,7 +113,7 @@ void CommandKeys::carryOut(core::KeyCommand command)
         return;
     case Next:
         if (core::lastQuestionGraded(targets.state))
-            targets.announcer->say(core::afterLastQuestion, core::afterLastQuestionBrailled);
+            targets.announcer->say(words::afterLastQuestion());
         else
             press(targets.next);
         return;

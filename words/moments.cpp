@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 The truth-tables authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "words/moments.h"
+
+#include "quiz_flow.h"
+#include "speakable.h"
+#include "words/formula_words.h"
+#include "words/spelled.h"
+
+#include <array>
+#include <string>
+
+namespace words
+{
+
+namespace
+{
+
+// The Russian word for a count of minutes or seconds: 1 минута, 3 минуты, 5 минут, 11 минут.
+std::string counted(int count, const std::array<std::string_view, 3>& forms)
+{
+    const int lastTwo = count % 100, last = count % 10;
+    const bool teen = lastTwo >= 11 && lastTwo <= 14;
+    const std::string_view form = !teen && last == 1                ? forms[0]
+                                  : !teen && last >= 2 && last <= 4 ? forms[1]
+                                                                    : forms[2];
+    return std::to_string(count) + ' ' + std::string(form);
+}
+
+std::string answerOf(const core::CheckOutcome& graded)
+{
+    std::string answer;
+    for (const std::string& text : graded.answer)
+        answer += text;
+    return answer;
+}
+
+} // namespace
+
+Message opening()
+{
+    return {
+        "Тест ещё не начат. Чтобы начать, нажмите Shift Tab четыре раза, до кнопки Начать тест, "
+        "и затем пробел. Клавиши. F2, вопрос, F3, время, F5, аргументы, F6, черновик, F7, "
+        "результат, F8, проверить, F9, следующий вопрос, F10, выход, стрелки вверх и вниз, по "
+        "столбцу. Справка. F1, основные операции, F11, пример, F12, порядок действий.",
+        // How to start within the first 40 cells, where the display opens.
+        "Тест не начат. Shift+Tab 4 раза, пробел. F2 вопрос, F3 время, F5 аргументы, "
+        "F6 черновик, F7 результат, F8 проверить, F9 следующий вопрос, F10 выход, "
+        "F1 F11 F12 справка.",
+    };
+}
+
+Message afterLastQuestion()
+{
+    return {"Это был последний вопрос. Чтобы увидеть оценку, нажмите F10, выход.",
+            "Вопросов больше нет. Оценка: F10, Выход."};
+}
+
+Message question(int questionNo, core::ExpressionId id)
+{
+    const core::Expression& asked = core::expression(id);
+    const std::string arguments =
+        asked.argumentCount == 3
+            ? "Три аргумента, а, бэ, цэ."
+            : "Два аргумента, а и бэ, столбец цэ и строки с пятой по восьмую остаются пустыми.";
+    const std::string number = std::to_string(questionNo);
+    return {"Вопрос " + number + ". Формула, " + spokenFormula(asked.formula) + ". " + arguments,
+            "Вопрос " + number + ": " + brailledFormula(asked.formula)};
+}
+
+Message questionAgain(const core::QuizState& state)
+{
+    if (!state.underWay())
+        return opening();
+    if (state.exitPresses > 0)
+        return grade(core::gradeCaption(state.questionNo, state.errorCount));
+    return question(state.questionNo, state.currentExpression());
+}
+
+Message checked(const core::CheckOutcome& graded)
+{
+    const std::string answer = answerOf(graded);
+    const std::string verdict(graded.verdict), errors = std::to_string(graded.errorCount);
+    return {verdict + ". Был дан ответ, " + spelled(answer, "ничего") + ". Ошибок " + errors + ".",
+            verdict + ". Ответ " + (answer.empty() ? "пуст" : answer) + ". Ошибок " + errors};
+}
+
+Message checkedAgain(const core::CheckOutcome& graded)
+{
+    const Message standing = checked(graded);
+    return {"Ответ уже проверен. " + standing.speech, "Уже проверено. " + standing.braille};
+}
+
+Message draftVerdict(std::string_view verdict)
+{
+    return {"Черновик. " + std::string(verdict) + ".", "Черновик: " + std::string(verdict)};
+}
+
+Message time(std::int32_t elapsedSeconds)
+{
+    const int minutes = elapsedSeconds / 60, seconds = elapsedSeconds % 60;
+    return {"Время, " + counted(minutes, {"минута", "минуты", "минут"}) + ' ' +
+                counted(seconds, {"секунда", "секунды", "секунд"}) + '.',
+            "Время " + std::to_string(minutes) + (seconds < 10 ? ":0" : ":") +
+                std::to_string(seconds)};
+}
+
+Message grade(std::string_view caption)
+{
+    return {core::speakable(caption), std::string(caption)};
+}
+
+} // namespace words

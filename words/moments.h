@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The truth-tables authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "checks.h"
+#include "question_bank.h"
+#include "quiz_state.h"
+#include "words/message.h"
+
+#include <cstdint>
+#include <string_view>
+
+// Every moment that the program tells a pupil who cannot see of, where a seeing pupil notices
+// it at a glance: each worded here once, for the voice and for the display (message.h). A
+// screen reader reads most punctuation aloud ("двоеточие"), all but periods and commas, so no
+// spoken text carries any other; a braille line is short, and what matters most comes first.
+namespace words
+{
+
+// When the window opens, where the focus is on Check and Start lies four steps back; then the
+// keys of core/function_keys.h, by their function key.
+[[nodiscard]] Message opening();
+
+// The key of Next pressed once the last question is graded: there is no next question, and
+// Exit shows the grade.
+[[nodiscard]] Message afterLastQuestion();
+
+// A question as it is shown: its number, its formula and, spoken, how many arguments it has.
+// Its braille line, "Вопрос 7: (A или B) и не C", fits 40 cells for every question.
+[[nodiscard]] Message question(int questionNo, core::ExpressionId id);
+
+// The question asked now, for the key that repeats it: before Start how to start, once the
+// grade is shown the grade.
+[[nodiscard]] Message questionAgain(const core::QuizState& state);
+
+// A graded answer: the verdict, the answer given, one sign at a time in speech, and the error
+// count.
+[[nodiscard]] Message checked(const core::CheckOutcome& graded);
+
+// Check pressed again on a graded question: the grading that stands, as the window still shows
+// it, said to stand.
+[[nodiscard]] Message checkedAgain(const core::CheckOutcome& graded);
+
+// The draft check's verdict.
+[[nodiscard]] Message draftVerdict(std::string_view verdict);
+
+// The clock: "Время, 1 минута 5 секунд." and "Время 1:05".
+[[nodiscard]] Message time(std::int32_t elapsedSeconds);
+
+// The grade as the window shows it, "Ваша оценка: 5".
+[[nodiscard]] Message grade(std::string_view caption);
+
+} // namespace words
