@@ -136,8 +136,10 @@ def take_moments(display):
     reader.started_in_first_cell(display, first_utterance)
 
     display.skip()
-    reader.fill_table_by_tab(display)
-    written(display, r"аргумент а, строка 1 1\b", "a cell's name and value", whole=False)
+    # The display follows a cell's text while the focus is there: a pupil reads it before the
+    # next key, and so does this check.
+    reader.fill_table_by_tab(display, lambda: written(display, r"аргумент а, строка 1 1\b",
+                                                      "a cell's name and value", whole=False))
     written(display, r"^Ошибка\. Ответ 11111111\. Ошибок 1$", "the verdict of Check",
             r"^Ошибка\. Был дан ответ, 1 1 1 1 1 1 1 1\. Ошибок 1\.$")
 

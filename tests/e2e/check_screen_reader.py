@@ -355,14 +355,17 @@ def started_in_first_cell(speech, first_utterance):
           "'аргумент а, строка 1'")
 
 
-def fill_table_by_tab(speech):
+def fill_table_by_tab(speech, in_first_cell=lambda: None):
     """Fills every argument and result cell and the first draft column from the first argument
     cell on as Tab goes through them, as a pupil with no other key would: the whole table is
-    emptied on Next."""
+    emptied on Next. in_first_cell checks what the first cell shows once it holds its digit,
+    before the focus leaves it."""
     for column in range(9):  # A, B, C, D1 to D5, R
-        for _ in range(8):
+        for row in range(8):
             if column in (0, 1, 2, 3, 8):
                 type_digit(speech, "1")
+            if column == 0 and row == 0:
+                in_first_cell()
             said = move(speech, "Tab")
     check(said.startswith(f"заголовок столбца, черновик 1 {TEXT}"),
           "Tab goes on from the last result cell to the draft headers")

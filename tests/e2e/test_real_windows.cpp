@@ -4,6 +4,7 @@
 // The built program on a real X server with a window manager, started as a user starts it and
 // watched from outside with the standard X11 tools.
 #include "designed_places.h"
+#include "patience.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -23,9 +24,6 @@
 
 namespace
 {
-
-// Generous: a slow machine makes a test wait longer, never fail.
-constexpr int patienceMs = 60000;
 
 const QString mainCaption = QStringLiteral("Таблицы истинности");
 const QString operationsCaption = QStringLiteral("Основные логические операции");

@@ -7,6 +7,7 @@
 #include "designed_places.h"
 #include "formula_reader.h"
 #include "main_window/main_window.h"
+#include "patience.h"
 #include "scripted_source.h"
 
 #include <QApplication>
@@ -119,5 +120,5 @@ inline QStringList topLevelWindows()
 // closed with it have had the moment they take to go.
 inline void checkNoWindowLeft()
 {
-    QTRY_COMPARE(topLevelWindows(), QStringList{});
+    QTRY_COMPARE_WITH_TIMEOUT(topLevelWindows(), QStringList{}, patienceMs);
 }

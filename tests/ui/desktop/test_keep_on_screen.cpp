@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/keep_on_screen.h"
+#include "patience.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -139,14 +140,14 @@ void TestKeepOnScreen::shownWindowMovesOntoTheScreenOnce()
     window.setGeometry(area.right() - 100, area.bottom() - 50, 300, 200);
     ui::keepOnScreen(&window);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(window.frameGeometry().bottomRight(), area.bottomRight());
+    QVERIFY(QTest::qWaitForWindowExposed(&window, patienceMs));
+    QTRY_COMPARE_WITH_TIMEOUT(window.frameGeometry().bottomRight(), area.bottomRight(), patienceMs);
 
     // Once placed, the window goes where the user puts it, even across a hiding.
     window.move(area.right() - 100, area.top());
     window.hide();
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, patienceMs));
     QTest::qWait(50);
     QCOMPARE(window.pos(), QPoint(area.right() - 100, area.top()));
 }

@@ -7,6 +7,7 @@
 #include "desktop/program_start.h"
 #include "desktop/qt_tricks.h"
 #include "main_window/main_window.h"
+#include "patience.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -190,7 +191,7 @@ void TestProgramFonts::firstFrameLooksAsWithAllTheDesktopFonts()
     const QImage firstOperations = operations->grab().toImage();
 
     QSignalSpy fontsChanged(qApp, &QGuiApplication::fontDatabaseChanged);
-    QTRY_VERIFY_WITH_TIMEOUT(fontsChanged.count() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(fontsChanged.count() > 0, patienceMs);
     QCOMPARE(window.grab().toImage(), firstMain);
     QCOMPARE(operations->grab().toImage(), firstOperations);
 }
@@ -203,9 +204,9 @@ void TestProgramFonts::readsAllTheDesktopFontsAfterTheFirstFrame()
     QVERIFY(lateSign != 0);
     ui::MainWindow window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY_WITH_TIMEOUT(QFontDatabase::hasFamily(neverKept), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(QFontMetrics(ui::arial()).inFontUcs4(lateSign), 10000);
+    QVERIFY(QTest::qWaitForWindowExposed(&window, patienceMs));
+    QTRY_VERIFY_WITH_TIMEOUT(QFontDatabase::hasFamily(neverKept), patienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(QFontMetrics(ui::arial()).inFontUcs4(lateSign), patienceMs);
 }
 
 void TestProgramFonts::otherScriptsShowInAField_data()
@@ -221,7 +222,7 @@ void TestProgramFonts::otherScriptsShowInAField()
     QFETCH(QString, text);
     ui::MainWindow window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, patienceMs));
     auto* field = window.findChild<QLineEdit*>();
     QVERIFY(field != nullptr);
     field->setText(text);
@@ -229,7 +230,8 @@ void TestProgramFonts::otherScriptsShowInAField()
         if (sign == U' ')
             continue;
         const bool expected = desktopHasFontFor(sign);
-        QTRY_COMPARE_WITH_TIMEOUT(QFontMetrics(field->font()).inFontUcs4(sign), expected, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QFontMetrics(field->font()).inFontUcs4(sign), expected,
+                                  patienceMs);
     }
 }
 

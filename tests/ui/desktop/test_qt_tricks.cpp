@@ -7,6 +7,7 @@
 // ReadsFontsAgain is checked by test_program_fonts, whose first frame needs it.
 #include "desktop/muted_accessibility.h"
 #include "desktop/qt_tricks.h"
+#include "patience.h"
 
 #include <QAccessible>
 #include <QLibraryInfo>
@@ -48,7 +49,8 @@ void TestQtTricks::initTestCase()
     // Qt's bridge turns accessibility on once it has found the bus, a moment after start.
     QLineEdit field;
     field.show();
-    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "not active: run on the a11y bus", 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "not active: run on the a11y bus",
+                              patienceMs);
 }
 
 void TestQtTricks::measuredOnBothDebianReleases_data()
@@ -88,7 +90,7 @@ void TestQtTricks::updateHandlerTakesEvents()
 {
     QLineEdit field;
     field.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    QVERIFY(QTest::qWaitForWindowExposed(&field, patienceMs));
     const Counter counter;
     eventsSeen = 0;
     field.setText(QStringLiteral("1"));
@@ -104,7 +106,7 @@ void TestQtTricks::mutedAccessibilityHoldsBackEveryEvent()
 {
     QLineEdit field;
     field.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    QVERIFY(QTest::qWaitForWindowExposed(&field, patienceMs));
     const Counter counter;
     {
         const ui::MutedAccessibility muted;

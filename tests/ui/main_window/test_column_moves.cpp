@@ -5,6 +5,7 @@
 // of two arguments leaves rows 5 to 8 unused: the field numbers come from the design's table.
 
 #include "designed_places.h"
+#include "patience.h"
 #include "window_fixture.h"
 
 class TestColumnMoves : public QObject
@@ -49,7 +50,7 @@ void TestColumnMoves::upAndDownAtTheEnds()
     WindowFixture f;
     f.order = {twoArguments ? 1 : 14}; // A and not B; three arguments
     f.window->show();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
     f.press(layout::Button::Start);
     f.text(from)->setFocus();
     QTest::keyClick(f.text(from), Qt::Key(key));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "announcements.h"
 #include "function_keys.h"
+#include "patience.h"
 #include "screen_reader/announcer.h"
 #include "window_fixture.h"
 
@@ -83,7 +84,7 @@ QStringList run(const QList<Step>& steps, bool byKey)
 {
     WindowFixture f;
     f.window->show();
-    if (!QTest::qWaitForWindowActive(f.window.get()))
+    if (!QTest::qWaitForWindowActive(f.window.get(), patienceMs))
         return {QStringLiteral("the window never became active")};
     take(f, steps, byKey);
     return outcome(f);
@@ -124,7 +125,7 @@ class TestCommandKeys : public QObject
         QFETCH(QString, to);
         WindowFixture f;
         f.window->show();
-        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
         f.find<QLineEdit>(to)->setText(QStringLiteral("10"));
         f.find(from)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), functionKey(key));
@@ -162,7 +163,7 @@ class TestCommandKeys : public QObject
         QFETCH(QString, to);
         WindowFixture f;
         f.window->show();
-        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
         f.find(from)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(QApplication::focusWidget()->objectName(), to);
@@ -212,7 +213,7 @@ class TestCommandKeys : public QObject
         QFETCH(int, reference);
         WindowFixture f;
         f.window->show();
-        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
         f.text(4)->setFocus();
         pressKey(functionKey(key));
         const auto opened = ui::Reference(reference);
@@ -251,7 +252,7 @@ class TestCommandKeys : public QObject
         const auto afterPressing = [&](bool inReference) {
             WindowFixture f;
             f.window->show();
-            if (!QTest::qWaitForWindowActive(f.window.get()))
+            if (!QTest::qWaitForWindowActive(f.window.get(), patienceMs))
                 return QStringList{QStringLiteral("the window never became active")};
             if (started) {
                 f.press(layout::Button::Start);
@@ -263,11 +264,11 @@ class TestCommandKeys : public QObject
             const auto reference = ui::Reference(pressedIn);
             const auto& references = f.window->referenceWindows();
             const_cast<ui::ReferenceWindows&>(references).open(reference);
-            if (!QTest::qWaitForWindowActive(references.window(reference)))
+            if (!QTest::qWaitForWindowActive(references.window(reference), patienceMs))
                 return QStringList{QStringLiteral("the reference window never became active")};
             if (!inReference) {
                 f.window->activateWindow();
-                if (!QTest::qWaitForWindowActive(f.window.get()))
+                if (!QTest::qWaitForWindowActive(f.window.get(), patienceMs))
                     return QStringList{QStringLiteral("the window never became active again")};
             }
             voice->setAccessibleName({});
@@ -275,7 +276,7 @@ class TestCommandKeys : public QObject
             QTest::keyClick(active->focusWidget() ? active->focusWidget() : active,
                             functionKey(key));
             const bool opensReference = key == 1 || key == 11 || key == 12;
-            if (!opensReference && !QTest::qWaitForWindowActive(f.window.get()))
+            if (!opensReference && !QTest::qWaitForWindowActive(f.window.get(), patienceMs))
                 return QStringList{QStringLiteral("the main window never became active")};
             QCoreApplication::processEvents(); // the key acts once the window is active
             QStringList seen = outcome(f);
@@ -310,7 +311,7 @@ class TestCommandKeys : public QObject
         QStringList order; // outlives the window, which tells its end
         WindowFixture f;
         f.window->show();
-        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
         auto* voice = f.window->findChild<ui::Announcer*>();
         QObject::connect(qApp, &QApplication::focusChanged, voice, [&](QWidget*, QWidget* now) {
             order << QStringLiteral("focus ") + (now ? now->objectName() : QString());
@@ -336,7 +337,7 @@ class TestCommandKeys : public QObject
     {
         WindowFixture f;
         f.window->show();
-        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
         using enum Step;
         take(f, {Start, Answer, Check, Next, Answer, Check, Exit}, true);
         const QStringList graded = outcome(f);

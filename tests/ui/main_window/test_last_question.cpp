@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "patience.h"
 #include "screen_reader/announcer.h"
 #include "window_fixture.h"
 #include "words/moments.h"
@@ -37,7 +38,7 @@ void TestLastQuestion::nextGivesUpTheFocus()
 {
     WindowFixture f;
     f.window->show();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
     answerUpTo(f, core::expressionCount - 1);
     QPushButton* next = f.command(layout::Button::Next);
     next->setFocus(Qt::TabFocusReason);
@@ -60,7 +61,7 @@ void TestLastQuestion::nextKeySaysHowToSeeTheGrade()
 {
     WindowFixture f;
     f.window->show();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
     answerUpTo(f, core::expressionCount - 1);
     f.press(layout::Button::Next);
     f.cell(0, 1)->setFocus();

@@ -3,6 +3,7 @@
 
 #include "adversarial_texts.h"
 #include "designed_places.h"
+#include "patience.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -117,7 +118,7 @@ void TestMainWindow::opensAsDesigned()
     WindowFixture f;
     ui::MainWindow& w = *f.window;
     w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(QTest::qWaitForWindowActive(&w, patienceMs));
 
     QCOMPARE(w.objectName(), QStringLiteral("Form1"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Таблицы истинности"));
@@ -170,7 +171,7 @@ void TestMainWindow::tabWalksTheDesignedOrder()
 {
     WindowFixture f;
     f.window->show();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
 
     QStringList forward = designedTabOrder(true);
     forward.move(0, forward.size() - 1); // the walk starts on Command2 and comes back to it
@@ -185,7 +186,7 @@ void TestMainWindow::tabSkipsTheHiddenStartButton()
 {
     WindowFixture f;
     f.window->show();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
     f.press(layout::Button::Start);
     f.text(80)->setFocus();
     QCOMPARE(focusWalk(Qt::Key_Tab, 1), QStringList{"Command6"});
@@ -211,7 +212,7 @@ void TestMainWindow::clockCountsFromTheOpening()
             firstReading << f.label(layout::Label::Minutes)->text()
                          << f.label(layout::Label::Seconds)->text();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(!firstReading.isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!firstReading.isEmpty(), patienceMs);
     QCOMPARE(firstReading, (QStringList{"0", "1"}));
     QCOMPARE(f.find<QLabel>(QStringLiteral("Label12"))->text(), QStringLiteral(":"));
 }
@@ -248,11 +249,11 @@ void TestMainWindow::aTickRepaintsTheClockAlone()
 {
     WindowFixture f;
     f.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get(), patienceMs));
     QTest::qWait(50); // the first frame is painted
 
     TickPaints watch(f.find<QTimer>("Timer1"));
-    QTRY_VERIFY_WITH_TIMEOUT(watch.painted.count("Label13"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.painted.count("Label13"), patienceMs);
     QTest::qWait(50);
     // The minutes are painted too when the first tick writes "0" there. The labels and the
     // window beneath the clock, and the caption that touches it, are left alone.
@@ -391,7 +392,7 @@ void TestMainWindow::cellsTakeAnyText()
     QFETCH(QString, text);
     WindowFixture f;
     f.window->show();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
     QApplication::clipboard()->setText(text);
     for (int n : {1, 4, 35, 75, 80}) {
         QLineEdit* field = f.text(n);
@@ -441,7 +442,7 @@ void TestMainWindow::digitsShowInTheDesignedColours()
     QFETCH(QColor, ground);
     WindowFixture f;
     f.window->show();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
     auto* typed = f.find<QLineEdit>(field);
     typed->setText(QStringLiteral("1"));
     const QImage image = typed->grab().toImage();
@@ -522,7 +523,7 @@ void TestMainWindow::enterAndEscapePressNothing()
 {
     WindowFixture f;
     f.window->show();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
     const QStringList before = snapshot(f.window.get());
     // Before Start every button but the reference ones would answer with a notice or an end.
     QTest::keyClick(f.command(layout::Button::Check), Qt::Key_Return);
@@ -551,7 +552,7 @@ void TestMainWindow::noticeBoxShowsTheRefusal()
     services.endProgram = [] {};
     ui::MainWindow window(services);
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, patienceMs));
     struct Seen {
         QString name, title, text, spokenName;
         QMessageBox::Icon icon = QMessageBox::NoIcon;

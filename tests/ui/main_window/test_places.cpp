@@ -5,6 +5,7 @@
 // with the design's tables as the tests keep them (tests/support/designed_places.h).
 
 #include "designed_places.h"
+#include "patience.h"
 #include "window_fixture.h"
 
 #include <QRegularExpression>
@@ -47,7 +48,7 @@ class TestPlaces : public QObject
     {
         WindowFixture f;
         f.window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get(), patienceMs));
         QCOMPARE(f.window->geometry(), designed::mainWindow.pixels());
     }
 

@@ -3,6 +3,7 @@
 
 #include "designed_places.h"
 #include "grade_rows.h"
+#include "patience.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ void TestWholeTest::thirtyQuestionsWithTwoWrong()
 {
     WindowFixture f;
     f.window->show();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
     f.press(layout::Button::Start);
 
     std::set<QString> asked;
@@ -251,7 +252,7 @@ void TestWholeTest::nextRepaintsTheTableInOneFrame()
 {
     WindowFixture f;
     f.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get(), patienceMs));
     f.press(layout::Button::Start);
     f.typeAnswer();
     for (int n = 3; n <= 80; ++n)
@@ -262,7 +263,7 @@ void TestWholeTest::nextRepaintsTheTableInOneFrame()
     FrameWatch watch(f.window.get());
     f.press(layout::Button::Next);
     QCOMPARE(watch.paintedInFrame.size(), 0); // nothing painted while Next runs
-    QTRY_VERIFY(watch.paintedInFrame.contains(f.text(80)));
+    QTRY_VERIFY_WITH_TIMEOUT(watch.paintedInFrame.contains(f.text(80)), patienceMs);
     QTest::qWait(50);
     // The 78 emptied fields (neighbours may join them) reach the screen in one frame, once.
     const int frame = watch.paintedInFrame.value(f.text(3)).value(0, -1);

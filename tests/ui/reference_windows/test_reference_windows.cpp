@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "patience.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -107,20 +108,20 @@ void TestReferenceWindows::oneOfEachInFront()
     const Reference& d = references[index];
     WindowFixture f;
     f.window->show();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
     for (int press = 0; press < 3; ++press)
         f.press(d.button);
     QCOMPARE(topLevelsNamed(d.name).size(), 1);
     QWidget* w = topLevelsNamed(d.name)[0];
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QTest::qWaitForWindowActive(w, patienceMs));
 
     // Moved by the user and pressed for again: it comes to the front where the user left it.
     w->move(w->pos() + QPoint(30, 40));
     const QRect moved = w->geometry();
     f.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
     f.press(d.button);
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QTest::qWaitForWindowActive(w, patienceMs));
     QCOMPARE(w->geometry(), moved);
     QCOMPARE(topLevelsNamed(d.name).size(), 1);
 }
@@ -132,7 +133,7 @@ void TestReferenceWindows::closedWindowComesBackAtItsPlace()
     QPointer<QWidget> first = topLevelsNamed("Form2")[0];
     first->setGeometry(10, 20, 300, 200);
     QVERIFY(first->close());
-    QTRY_VERIFY(first.isNull()); // the close box destroys it
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), patienceMs); // the close box destroys it
     f.press(layout::Button::Operations);
     QCOMPARE(topLevelsNamed("Form2")[0]->geometry(), QRect(96, 407, 813, 326));
 }
@@ -146,7 +147,7 @@ void TestReferenceWindows::mainWindowWorksWhileAllAreOpen()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     const QString second = f.label(layout::Label::Seconds)->text();
     QTRY_VERIFY_WITH_TIMEOUT(f.label(layout::Label::Seconds)->text() != second,
-                             30000); // the clock goes on
+                             patienceMs); // the clock goes on
     f.press(layout::Button::Start);
     f.typeAnswer();
     f.press(layout::Button::Check);
@@ -160,7 +161,7 @@ void TestReferenceWindows::mainWindowWorksWhileAllAreOpen()
     for (const Reference& d : references)
         QCOMPARE(topLevelsNamed(d.name).size(), 1);
     QVERIFY(topLevelsNamed("Form3")[0]->close());
-    QTRY_COMPARE(topLevelsNamed("Form3").size(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(topLevelsNamed("Form3").size(), 0, patienceMs);
     f.press(layout::Button::Example);
     QCOMPARE(topLevelsNamed("Form3").size(), 1);
 }

@@ -4,6 +4,7 @@
 // What the window tells a screen reader, as the accessibility bridge receives it: the events
 // are caught where Qt hands them to the bridge, so that these tests need no accessibility bus.
 
+#include "patience.h"
 #include "screen_reader/announcer.h"
 #include "window_fixture.h"
 
@@ -122,7 +123,7 @@ class TestAccessibilityEvents : public QObject
         WindowFixture f;
         f.order = {17, 1};
         f.window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get(), patienceMs));
         Bridge bridge;
         f.press(layout::Button::Start);
         f.typeAnswer();
@@ -176,7 +177,7 @@ class TestAccessibilityEvents : public QObject
         WindowFixture f;
         f.order = {17, 1};
         f.window->show();
-        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
         Bridge bridge;
         f.press(layout::Button::Start);
         f.typeAnswer();
@@ -206,7 +207,7 @@ class TestAccessibilityEvents : public QObject
         WindowFixture f;
         f.order = {17, 1};
         f.window->show();
-        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
         Bridge bridge;
         f.press(layout::Button::Start);
         f.typeAnswer();
@@ -226,7 +227,7 @@ class TestAccessibilityEvents : public QObject
     {
         QWidget window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, patienceMs));
         ui::Announcer announcer(&window);
         Bridge bridge;
         announcer.say({"Правильно.", "Правильно."});
@@ -246,13 +247,13 @@ class TestAccessibilityEvents : public QObject
         QCoreApplication::processEvents();
         QCOMPARE(announced(), QStringList{});
         window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QTRY_COMPARE(announced(), QStringList{"Тест ещё не начат."});
+        QVERIFY(QTest::qWaitForWindowActive(&window, patienceMs));
+        QTRY_COMPARE_WITH_TIMEOUT(announced(), QStringList{"Тест ещё не начат."}, patienceMs);
         QWidget other;
         other.show();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(QTest::qWaitForWindowActive(&other, patienceMs));
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, patienceMs));
         QTest::qWait(50);
         QCOMPARE(announced(), QStringList{"Тест ещё не начат."});
     }

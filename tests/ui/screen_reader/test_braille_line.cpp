@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "announcements.h"
 #include "desktop/qt_tricks.h"
+#include "patience.h"
 #include "screen_reader/announcer.h"
 #include "window_fixture.h"
 #include "words/moments.h"
@@ -38,8 +39,8 @@ class TestBrailleLine : public QObject
         f.order = {17, 1};
         Announcements display(f.window.get());
         f.window->show();
-        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        QTRY_COMPARE(display.spoken.size(), 1);
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
+        QTRY_COMPARE_WITH_TIMEOUT(display.spoken.size(), 1, patienceMs);
         f.press(layout::Button::Start);
         f.typeAnswer(2);
         const QString wrong = typedResult(f);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "announcements.h"
+#include "patience.h"
 #include "screen_reader/announcer.h"
 #include "window_fixture.h"
 #include "words/moments.h"
@@ -95,7 +96,7 @@ class TestSpokenWindow : public QObject
         WindowFixture f;
         f.order = {17, 1};
         f.window->show();
-        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
         Announcements listener(f.window.get());
         QStringList& heard = listener.spoken;
         const auto say = [&f](Qt::Key key) {
@@ -130,8 +131,8 @@ class TestSpokenWindow : public QObject
         Announcements listener(f.window.get());
         const QStringList& heard = listener.spoken;
         f.window->show();
-        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        QTRY_COMPARE(heard.size(), 1);
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
+        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 1, patienceMs);
         QVERIFY(heard[0].startsWith("Тест ещё не начат. Чтобы начать, нажмите Shift Tab четыре "
                                     "раза, до кнопки Начать тест"));
         QCOMPARE(f.window->focusWidget(), f.command(layout::Button::Check));
@@ -267,7 +268,7 @@ class TestSpokenWindow : public QObject
         QFETCH(layout::Button, button);
         WindowFixture f;
         QWidget* reference = openReference(f, button);
-        QVERIFY(QTest::qWaitForWindowActive(reference));
+        QVERIFY(QTest::qWaitForWindowActive(reference, patienceMs));
         const QStringList lines = linesOf(reference);
         QCOMPARE(accessibleName(reference->focusWidget()), lines.value(0));
         QTest::keyClick(reference->focusWidget(), Qt::Key_Tab);

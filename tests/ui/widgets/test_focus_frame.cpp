@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "patience.h"
 #include "window_fixture.h"
 
 #include <QImage>
@@ -92,7 +93,7 @@ void TestFocusFrame::focusShowsFromTheOpening()
 {
     WindowFixture f;
     f.window->show();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
     QWidget* check = f.command(layout::Button::Check);
     QCOMPARE(QApplication::focusWidget(), check);
     const QImage opening = windowImage(f); // no key pressed yet
@@ -118,7 +119,7 @@ void TestFocusFrame::frameStandsOut()
     QFETCH(QString, name);
     WindowFixture f;
     f.window->show();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
     QWidget* control = f.find(name);
     // The focus elsewhere, on a control far from this one, and then on it.
     f.command(name == QStringLiteral("Command6") ? layout::Button::Next : layout::Button::Example)
