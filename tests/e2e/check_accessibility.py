@@ -91,9 +91,26 @@ def formulas_shown(app):
             if FORMULA.match(name or "") and node.getState().contains(pyatspi.STATE_SHOWING)]
 
 
-def empty_row(row):
-    """A result cell's row before Start, when C has no header: C is left out while unused."""
-    return f"строка {row}, а пусто, бэ пусто"
+def empty_row(row, formula=""):
+    """A result cell's row with its arguments empty: C is named only where the question shown
+    uses it (before Start, none does)."""
+    return f"строка {row}, а пусто, бэ пусто" + (", цэ пусто" if uses_c(formula) else "")
+
+
+def uses_c(formula):
+    return re.search(r"\bC\b", formula) is not None
+
+
+def wait_for_formula(app, other_than=None):
+    """The one formula on screen, once it is there and is not the one given; None if none
+    comes."""
+    deadline = time.time() + PATIENCE
+    while time.time() < deadline:
+        shown = formulas_shown(app)
+        if len(shown) == 1 and shown[0] != other_than:
+            return shown[0]
+        time.sleep(0.2)
+    return None
 
 
 def wait_for_name(node, name):
@@ -148,20 +165,15 @@ def main():
         start = buttons.get("Начать тест")
         if start is not None:
             start.queryAction().doAction(0)
-        deadline = time.time() + PATIENCE
-        shown = []
-        while time.time() < deadline and not shown:
-            shown = formulas_shown(app)
-            time.sleep(0.2)
-        check(len(shown) == 1, f"after Start the question reads as its formula: {shown}")
+        formula = wait_for_formula(app)
+        check(formula is not None, f"after Start the question reads as its formula: {formula}")
 
         # Check, then Next: the verdict and the answer echo are gone for a screen reader too.
         cell = next(node for _, name, node in nodes if name == "аргумент а, строка 1")
         result = next(node for _, name, node in nodes if name == f"результат, {empty_row(1)}")
         cell.queryEditableText().setTextContents("1")
-        uses_c = bool(re.search(r"\bC\b", shown[0])) if shown else False
         check(wait_for_name(result, "результат, строка 1, а 1, бэ пусто" +
-                            (", цэ пусто" if uses_c else "")),
+                            (", цэ пусто" if uses_c(formula) else "")),
               "a result cell's name says its row's arguments as typed, C where the question "
               "uses it")
         buttons["Проверить"].queryAction().doAction(0)
@@ -185,7 +197,10 @@ def main():
               "full")
         check(shown is not None and shown < DELUGE,
               f"Next after a full table sends fewer than {DELUGE} events before the question")
-        check(wait_for_name(result, f"результат, {empty_row(1)}"),
+        following = wait_for_formula(app, other_than=formula)
+        check(following is not None, f"after Next the next question reads as its formula: "
+              f"{following}")
+        check(wait_for_name(result, f"результат, {empty_row(1, following)}"),
               "after Next the result cell's name, as a screen reader keeps it, reads the row empty")
     finally:
         process.kill()

@@ -119,8 +119,9 @@ def take_moments(display):
     # A refusal: its message on the display, and Return gives the screen reader back its voice.
     display.skip()
     key("F8")
-    written(display, r"Внимание! Нажмите кнопку НАЧАТЬ ТЕСТ", "a refusal",
-            r"Внимание! Нажмите кнопку НАЧАТЬ ТЕСТ", whole=False)
+    refusal = written(display, r"Внимание! Нажмите кнопку НАЧАТЬ ТЕСТ", "a refusal",
+                      r"Внимание! Нажмите кнопку НАЧАТЬ ТЕСТ", whole=False)
+    check("  " not in refusal, f"no run of blanks in the refusal's line: {refusal!r}")
     check(display.wait_for(rf"^OK {reader.BUTTON}") is not None, "the notice box has the focus")
     key("Return")
     check(display.wait_for(rf"^Проверить {reader.BUTTON}") is not None,

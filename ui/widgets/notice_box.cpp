@@ -39,9 +39,10 @@ void showNoticeBox(QWidget* parent, const QString& text)
                     parent);
     box.setObjectName(QStringLiteral("NoticeBox"));
     // A screen reader writes on a braille display the box's name and the focused button, never
-    // the text in the box; so the name carries the text as well, with its blanks, and a screen
-    // reader speaking the box leaves out the text that the name has already said.
-    box.setAccessibleName(box.windowTitle() + QLatin1Char(' ') + text);
+    // the text in the box; so the name carries the text as well, and a screen reader speaking
+    // the box leaves out the text that the name has already said. The blanks that keep the
+    // words clear of the box's edge would only stand between the words and the button there.
+    box.setAccessibleName((box.windowTitle() + QLatin1Char(' ') + text).trimmed());
     makeRoomForTitle(box);
     centreOnParent(&box);
     box.exec();

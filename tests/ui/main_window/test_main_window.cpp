@@ -581,8 +581,9 @@ void TestMainWindow::noticeBoxShowsTheRefusal()
     QCOMPARE(seen->name, QStringLiteral("NoticeBox"));
     QCOMPARE(seen->title, QStringLiteral("Внимание!"));
     QCOMPARE(seen->text, QStringLiteral("Нажмите кнопку НАЧАТЬ ТЕСТ    "));
-    // A braille display shows the box's name and its button, so the name carries the refusal.
-    QCOMPARE(seen->spokenName, QStringLiteral("Внимание! Нажмите кнопку НАЧАТЬ ТЕСТ    "));
+    // A braille display shows the box's name and its button, so the name carries the refusal,
+    // with no run of blanks before the button.
+    QCOMPARE(seen->spokenName, QStringLiteral("Внимание! Нажмите кнопку НАЧАТЬ ТЕСТ"));
     QCOMPARE(seen->icon, QMessageBox::Information);
     QCOMPARE(seen->buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     QCOMPARE(seen->parent, &window);
