@@ -69,6 +69,26 @@ QString waitForWindow(const QString& caption)
     return {};
 }
 
+// Waits for a window that the program opens and activates, until the window manager has given
+// it the focus: the program asks for that once the window is first drawn, which on a busy
+// machine comes after the window is mapped, and would take the focus from a window that a test
+// (or a quick pupil) activated meanwhile. True when the window came and has the focus.
+bool waitForOpened(const QString& caption, QString* opened = nullptr)
+{
+    const QString window = waitForWindow(caption);
+    if (opened)
+        *opened = window;
+    if (window.isEmpty())
+        return false;
+    QDeadlineTimer deadline(patienceMs);
+    while (xdotool({"getactivewindow"}).trimmed() != window) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
 // Waits a little for a window that should not come; true when none came.
 bool noWindowComes(const QString& caption)
 {
@@ -438,8 +458,8 @@ void TestRealWindows::referenceWindowsAsDesigned()
 
     Program program;
     program.click(::button(button));
-    const QString window = waitForWindow(caption);
-    QVERIFY(!window.isEmpty());
+    QString window;
+    QVERIFY(waitForOpened(caption, &window));
     QCOMPARE(clientArea(window), place);
     QCOMPARE(fixedSize(window), !sizable);
     const MotifDecorations frame = motifDecorations(window);
@@ -504,7 +524,7 @@ void TestRealWindows::closingTheMainWindowEndsEverything()
         {5, operationsCaption}, {6, exampleCaption}, {7, precedenceCaption}};
     for (const auto& [number, caption] : references) {
         program.click(button(number));
-        QVERIFY(!waitForWindow(caption).isEmpty());
+        QVERIFY(waitForOpened(caption));
     }
     program.key("alt+F4"); // the window manager's close, as the close box does
     QVERIFY(program.ended());
@@ -534,7 +554,7 @@ void TestRealWindows::keyboardWalksTheDesignedOrder()
     // Then the first reference button.
     program.key("Tab");
     program.key("space");
-    QVERIFY(!waitForWindow(operationsCaption).isEmpty());
+    QVERIFY(waitForOpened(operationsCaption));
 
     // On through the 80 text fields, where Enter presses nothing, to Start and then Пример.
     program.key("Tab Return Escape");
@@ -626,8 +646,8 @@ void TestRealWindows::mainWindowCoversFixedWindows()
 
     Program program;
     program.click(::button(button));
-    const QString window = waitForWindow(caption);
-    QVERIFY(!window.isEmpty());
+    QString window;
+    QVERIFY(waitForOpened(caption, &window));
     QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(window, program.mainWindow), patienceMs);
     // A bare spot of the window's green, beside the question number: a click and nothing else.
     xdotool({"mousemove", "--window", program.mainWindow, "10", "10"});
