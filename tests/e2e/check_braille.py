@@ -219,6 +219,8 @@ def run(program, home):
         if reader.failures:
             print("What Orca wrote on the display:\n  " +
                   "\n  ".join(repr(line) for line in display.lines()))
+            print("What Orca said:\n  " + "\n  ".join(display.utterances()))
+            display.tell_the_end()
         display.close()
         os.close(terminal)
         os.close(cells)

@@ -84,6 +84,11 @@ class Speech:
         os.close(self.terminal)
         os.close(self.master)
 
+    def tell_the_end(self):
+        """Prints the end of Orca's log after a failure: whether Orca stopped, and at what."""
+        with self.lock:
+            print("The end of Orca's log:\n" + self.text[-6000:])
+
     def utterances(self):
         """What was said, one utterance each; a notification's role word and its text as one
         (Orca 43 says them as one utterance, Orca 48 as two)."""
@@ -488,6 +493,7 @@ def run(program, home, whole_test):
         programs.stop()
         if failures:
             print("What Orca said:\n  " + "\n  ".join(speech.utterances()))
+            speech.tell_the_end()
         speech.close()
 
 
