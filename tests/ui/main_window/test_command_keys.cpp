@@ -275,10 +275,11 @@ class TestCommandKeys : public QObject
             QWidget* active = QApplication::activeWindow();
             QTest::keyClick(active->focusWidget() ? active->focusWidget() : active,
                             functionKey(key));
-            const bool opensReference = key == 1 || key == 11 || key == 12;
-            if (!opensReference && !QTest::qWaitForWindowActive(f.window.get(), patienceMs))
-                return QStringList{QStringLiteral("the main window never became active")};
-            QCoreApplication::processEvents(); // the key acts once the window is active
+            // The key asks for the main window's activation and acts once it comes: on the
+            // offscreen platform that is a queued event, which the next rounds of the event loop
+            // deliver however busy the machine, so a key that asked for nothing fails at once.
+            for (int round = 0; round < 10; ++round)
+                QCoreApplication::processEvents();
             QStringList seen = outcome(f);
             seen << QStringLiteral("focus %1")
                         .arg(f.window->focusWidget() ? f.window->focusWidget()->objectName()
