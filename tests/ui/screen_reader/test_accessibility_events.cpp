@@ -107,6 +107,14 @@ QString accessibleName(QWidget* widget)
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
+// Start, the first question answered right, and Check: a table full of the answer.
+void answerFirstQuestion(WindowFixture& f)
+{
+    f.press(layout::Button::Start);
+    f.typeAnswer();
+    f.press(layout::Button::Check);
+}
+
 } // namespace
 
 class TestAccessibilityEvents : public QObject
@@ -125,9 +133,7 @@ class TestAccessibilityEvents : public QObject
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get(), patienceMs));
         Bridge bridge;
-        f.press(layout::Button::Start);
-        f.typeAnswer();
-        f.press(layout::Button::Check);
+        answerFirstQuestion(f);
         for (int n = 1; n <= 80; ++n) // and every draft and header too
             if (f.text(n)->text().isEmpty())
                 f.text(n)->setText(QStringLiteral("1"));
@@ -179,9 +185,7 @@ class TestAccessibilityEvents : public QObject
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
         Bridge bridge;
-        f.press(layout::Button::Start);
-        f.typeAnswer();
-        f.press(layout::Button::Check);
+        answerFirstQuestion(f);
         f.cell(8, 8)->setFocus();
         Bridge::events().clear();
         QTest::keyClick(f.cell(8, 8), Qt::Key_F9);
@@ -209,9 +213,7 @@ class TestAccessibilityEvents : public QObject
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
         Bridge bridge;
-        f.press(layout::Button::Start);
-        f.typeAnswer();
-        f.press(layout::Button::Check);
+        answerFirstQuestion(f);
         f.press(layout::Button::Next);
         QVERIFY(Bridge::listening());
         Bridge::events().clear();
