@@ -48,6 +48,7 @@ class Display(reader.Speech):
             for i in range(self.read, len(written)):
                 if re.search(pattern, written[i][0]):
                     self.read = i + 1
+                    self.heard_now()
                     return written[i]
             time.sleep(0.05)
         return None

@@ -67,6 +67,7 @@ class Speech:
         self.text = ""
         self.lock = threading.Lock()
         self.heard = 0  # utterances already looked at
+        self.logged_when_heard = 0  # how long the log was when the last awaited thing came
         threading.Thread(target=self.drain, daemon=True).start()
 
     def drain(self):
@@ -84,10 +85,22 @@ class Speech:
         os.close(self.terminal)
         os.close(self.master)
 
-    def tell_the_end(self):
-        """Prints the end of Orca's log after a failure: whether Orca stopped, and at what."""
+    def heard_now(self):
         with self.lock:
-            print("The end of Orca's log:\n" + self.text[-6000:])
+            self.logged_when_heard = len(self.text)
+
+    def tell_the_end(self):
+        """After a failure, tells a stalled Orca from a silent program: keeps Orca's whole log
+        beside the test and prints what Orca logged after the last thing awaited came."""
+        with self.lock:
+            text = self.text
+        name = os.path.splitext(os.path.basename(sys.argv[0]))[0]
+        path = os.path.abspath(f"{name}.orca.log")
+        with open(path, "w") as f:
+            f.write(text)
+        since = text[self.logged_when_heard:]
+        print(f"Orca's log after the last thing awaited ({len(since)} characters; the whole "
+              f"log is in {path}):\n" + since[:20000])
 
     def utterances(self):
         """What was said, one utterance each; a notification's role word and its text as one
@@ -110,6 +123,7 @@ class Speech:
             for i in range(self.heard, len(said)):
                 if re.search(pattern, said[i]):
                     self.heard = i + 1
+                    self.heard_now()
                     return said[i]
             time.sleep(0.05)
         return None
