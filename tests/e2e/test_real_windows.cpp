@@ -112,6 +112,15 @@ QString xproperty(const QString& window, const QString& name)
     return tool("xprop", {"-id", window, name}).trimmed();
 }
 
+// The older title property as a window list that reads it shows it: X's library decodes it by
+// its type (Latin-1, compound text or UTF-8), here into UTF-8.
+QString oldTitle(const QString& window)
+{
+    const QString shown =
+        tool("env", {"LC_ALL=C.UTF-8", "xprop", "-id", window, "WM_NAME"}).section('=', 1);
+    return shown.trimmed().remove(QRegularExpression(QStringLiteral("^\"|\"$")));
+}
+
 // A text property's bytes as UTF-8: xprop prints them as hexadecimal numbers, which no locale or
 // version of xprop writes another way (a title in letters comes as octal escapes in the C locale).
 QString xtext(const QString& window, const QString& name)
@@ -331,9 +340,12 @@ bool waitUntilShown(const QString& window)
 class Program
 {
   public:
-    explicit Program(const QString& path = qEnvironmentVariable("TRUTH_TABLES_PROGRAM"))
+    explicit Program(
+        const QString& path = qEnvironmentVariable("TRUTH_TABLES_PROGRAM"),
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
     {
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setProcessEnvironment(environment);
         process.start(path, {});
         process.waitForStarted(patienceMs);
         mainWindow = waitForWindow(mainCaption);
@@ -414,6 +426,8 @@ class TestRealWindows : public QObject
     void referenceWindowsAsDesigned();
     void windowsNameTheirMenuEntry_data();
     void windowsNameTheirMenuEntry();
+    void windowsHaveTheirTitleInAnyLocale_data();
+    void windowsHaveTheirTitleInAnyLocale();
     void exitBeforeStartEndsAtOnce();
     void closingTheMainWindowEndsEverything();
     void keyboardWalksTheDesignedOrder();
@@ -504,6 +518,31 @@ void TestRealWindows::windowsNameTheirMenuEntry()
     QVERIFY(!reference.isEmpty());
     for (const QString& window : {program.mainWindow, reference})
         QCOMPARE(windowClass(window), entryClass);
+}
+
+void TestRealWindows::windowsHaveTheirTitleInAnyLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C") << QStringLiteral("C");
+    QTest::newRow("C.UTF-8") << QStringLiteral("C.UTF-8");
+}
+
+// Window lists, and tools that find a window by its title, read the older title property, which
+// X's library fills in the character set of the program's locale; a pupil's session may have
+// any, the bare C locale of a kiosk included.
+void TestRealWindows::windowsHaveTheirTitleInAnyLocale()
+{
+    QFETCH(QString, locale);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    Program program(qEnvironmentVariable("TRUTH_TABLES_PROGRAM"), environment);
+    QVERIFY2(!program.mainWindow.isEmpty(), "no main window found by its title");
+    QCOMPARE(oldTitle(program.mainWindow), mainCaption);
+    program.click(button(5));
+    QString reference;
+    QVERIFY2(waitForOpened(operationsCaption, &reference),
+             "no reference window found by its title");
+    QCOMPARE(oldTitle(reference), operationsCaption);
 }
 
 void TestRealWindows::exitBeforeStartEndsAtOnce()

@@ -6,6 +6,7 @@
 #include "desktop/display_needed.h"
 #include "desktop/font_narrowing.h"
 #include "desktop/fonts.h"
+#include "desktop/utf8_characters.h"
 #include "desktop/window_system.h"
 
 #include <QApplication>
@@ -25,6 +26,8 @@ int runProgram(int& argc, char** argv, const std::function<int()>& run)
     QApplication application(argc, argv);
     displayNeeded.reset();
     fonts.install();
+    // Once the thread that read the fonts has ended: the locale is the whole process's.
+    useUtf8Characters();
     // Besides dialogs, this reaches every text field: each lays out its empty text in the
     // default font the moment it is made, before it gets its own, and would otherwise load
     // the desktop's face for nothing.
