@@ -206,7 +206,7 @@ def run(program, home):
                "--log-dir", home])
         start(reader.orca_command(orca_prefs, display.path))
         check(display.wait_for(r"^Screen reader on\.$") is not None, "Orca has started")
-        start([program], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        start([program], keep_output=True, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         check(display.wait_for(rf"^{reader.NOTIFICATION} Тест ещё не начат") is not None,
               "the window says how to start")
         # Without a line of its own, Orca shows a notification's spoken words on the display.
@@ -222,6 +222,7 @@ def run(program, home):
                   "\n  ".join(repr(line) for line in display.lines()))
             print("What Orca said:\n  " + "\n  ".join(display.utterances()))
             display.tell_the_end()
+            programs.tell_outputs()
         display.close()
         os.close(terminal)
         os.close(cells)

@@ -416,11 +416,26 @@ class Programs:
     def __init__(self, env):
         self.env = env
         self.started = []
+        self.outputs = []  # the files that keep what a program wrote
 
-    def start(self, command, **extra):
+    def start(self, command, keep_output=False, **extra):
+        """keep_output keeps what the program writes, to be told after a failure: the program
+        under test, whose warnings (Qt's, say) tell what it met."""
+        output = subprocess.DEVNULL
+        if keep_output:
+            path = os.path.join(self.env["HOME"], os.path.basename(command[0]) + ".output")
+            output = open(path, "w")
+            self.outputs.append(path)
         self.started.append(subprocess.Popen(command, env=dict(self.env, **extra),
-                                             stdout=subprocess.DEVNULL,
-                                             stderr=subprocess.DEVNULL, start_new_session=True))
+                                             stdout=output, stderr=output,
+                                             start_new_session=True))
+        if keep_output:
+            output.close()
+
+    def tell_outputs(self):
+        for path in self.outputs:
+            with open(path, errors="replace") as f:
+                print(f"What {os.path.basename(path)} held:\n" + f.read()[-6000:])
 
     @staticmethod
     def signal(process, number):
@@ -463,7 +478,7 @@ def run(program, home, whole_test):
                "--log-dir", home])
         start(orca_command(orca_prefs, speech.path))
         check(speech.wait_for(r"^Screen reader on\.$") is not None, "Orca has started")
-        start([program], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        start([program], keep_output=True, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         check(speech.wait_for(rf"^{NOTIFICATION} Тест ещё не начат\. Чтобы начать, нажмите "
                               r"Shift Tab четыре раза.* F2, вопрос, ") is not None,
               "the window says how to start, and the keys, once Orca has named the focused "
@@ -508,6 +523,7 @@ def run(program, home, whole_test):
         if failures:
             print("What Orca said:\n  " + "\n  ".join(speech.utterances()))
             speech.tell_the_end()
+            programs.tell_outputs()
         speech.close()
 
 
