@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <stdexcept>
 
 namespace core
 {
@@ -25,6 +26,14 @@ enum class KeyCommand {
     OpenExample,
     OpenPrecedence,
 };
+
+// The keys that open a reference window do so at once from every window; the others act on the
+// test, in the main window.
+[[nodiscard]] constexpr bool opensReference(KeyCommand command)
+{
+    return command == KeyCommand::OpenOperations || command == KeyCommand::OpenExample ||
+           command == KeyCommand::OpenPrecedence;
+}
 
 struct CommandKey {
     KeyCommand command;
@@ -49,5 +58,14 @@ inline constexpr std::array<CommandKey, 11> commandKeys{{
     {KeyCommand::OpenExample, 11},
     {KeyCommand::OpenPrecedence, 12},
 }};
+
+// The function key of a command: F8 for Check is 8.
+[[nodiscard]] constexpr int functionKeyOf(KeyCommand command)
+{
+    for (const CommandKey& key : commandKeys)
+        if (key.command == command)
+            return key.functionKey;
+    throw std::invalid_argument("a command without a key");
+}
 
 } // namespace core

@@ -5,6 +5,7 @@
 #include "quiz_flow.h"
 #include "speakable.h"
 #include "words/formula_words.h"
+#include "words/key_names.h"
 #include "words/spelled.h"
 
 #include <array>
@@ -37,24 +38,25 @@ std::string answerOf(const core::CheckOutcome& graded)
 
 } // namespace
 
+// Whatever a message tells, what happened comes first, within the 40 cells of a braille display
+// (where Orca 46 and later show the spoken words too): how to start, the question's number and
+// formula, the verdict and the error count. The rest is detail that a pupil pans to.
+
 Message opening()
 {
-    return {
-        "Тест ещё не начат. Чтобы начать, нажмите Shift Tab четыре раза, до кнопки Начать тест, "
-        "и затем пробел. Клавиши. F2, вопрос, F3, время, F5, аргументы, F6, черновик, F7, "
-        "результат, F8, проверить, F9, следующий вопрос, F10, выход, стрелки вверх и вниз, по "
-        "столбцу. Справка. F1, основные операции, F11, пример, F12, порядок действий.",
-        // How to start within the first 40 cells, where the display opens.
-        "Тест не начат. Shift+Tab 4 раза, пробел. F2 вопрос, F3 время, F5 аргументы, "
-        "F6 черновик, F7 результат, F8 проверить, F9 следующий вопрос, F10 выход, "
-        "F1 F11 F12 справка.",
-    };
+    const std::string howToStart = "Тест не начат. ";
+    const Message keys = keyList();
+    return {howToStart + "Shift Tab 4 раза, пробел. Так вы нажмёте кнопку Начать тест. " +
+                keys.speech,
+            howToStart + "Shift+Tab 4 раза, пробел. " + keys.braille};
 }
 
 Message afterLastQuestion()
 {
-    return {"Это был последний вопрос. Чтобы увидеть оценку, нажмите F10, выход.",
-            "Вопросов больше нет. Оценка: F10, Выход."};
+    using enum core::KeyCommand;
+    const std::string exitKey = 'F' + std::to_string(core::functionKeyOf(Exit));
+    return {"Вопросов больше нет. Оценку покажет " + keyNamed(Exit).speech + '.',
+            "Вопросов больше нет. Оценка: " + exitKey + ", Выход."};
 }
 
 Message question(int questionNo, core::ExpressionId id)
@@ -65,7 +67,7 @@ Message question(int questionNo, core::ExpressionId id)
             ? "Три аргумента, а, бэ, цэ."
             : "Два аргумента, а и бэ, столбец цэ и строки с пятой по восьмую остаются пустыми.";
     const std::string number = std::to_string(questionNo);
-    return {"Вопрос " + number + ". Формула, " + spokenFormula(asked.formula) + ". " + arguments,
+    return {"Вопрос " + number + ". " + spokenFormula(asked.formula) + ". " + arguments,
             "Вопрос " + number + ": " + brailledFormula(asked.formula)};
 }
 
@@ -82,14 +84,14 @@ Message checked(const core::CheckOutcome& graded)
 {
     const std::string answer = answerOf(graded);
     const std::string verdict(graded.verdict), errors = std::to_string(graded.errorCount);
-    return {verdict + ". Был дан ответ, " + spelled(answer, "ничего") + ". Ошибок " + errors + ".",
-            verdict + ". Ответ " + (answer.empty() ? "пуст" : answer) + ". Ошибок " + errors};
+    return {verdict + ". Ошибок " + errors + ". Был дан ответ, " + spelled(answer, "ничего") + ".",
+            verdict + ". Ошибок " + errors + ". Ответ " + (answer.empty() ? "пуст" : answer)};
 }
 
 Message checkedAgain(const core::CheckOutcome& graded)
 {
     const Message standing = checked(graded);
-    return {"Ответ уже проверен. " + standing.speech, "Уже проверено. " + standing.braille};
+    return {"Уже проверено. " + standing.speech, "Уже проверено. " + standing.braille};
 }
 
 Message draftVerdict(std::string_view verdict)
@@ -104,6 +106,13 @@ Message time(std::int32_t elapsedSeconds)
                 counted(seconds, {"секунда", "секунды", "секунд"}) + '.',
             "Время " + std::to_string(minutes) + (seconds < 10 ? ":0" : ":") +
                 std::to_string(seconds)};
+}
+
+Message focusedCell(std::string_view name, std::string_view text)
+{
+    const std::string brailled =
+        text.empty() ? std::string(name) : std::string(name) + ' ' + std::string(text);
+    return {std::string(name) + ", " + spelled(text, "пусто") + '.', brailled};
 }
 
 Message grade(std::string_view caption)

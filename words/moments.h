@@ -13,7 +13,8 @@
 // Every moment that the program tells a pupil who cannot see of, where a seeing pupil notices
 // it at a glance: each worded here once, for the voice and for the display (message.h). A
 // screen reader reads most punctuation aloud ("двоеточие"), all but periods and commas, so no
-// spoken text carries any other; a braille line is short, and what matters most comes first.
+// spoken text carries any other. What matters most comes first in both, within the 40 cells of a
+// braille display, where Orca 46 and later show the spoken words as well.
 namespace words
 {
 
@@ -33,8 +34,8 @@ namespace words
 // grade is shown the grade.
 [[nodiscard]] Message questionAgain(const core::QuizState& state);
 
-// A graded answer: the verdict, the answer given, one sign at a time in speech, and the error
-// count.
+// A graded answer: the verdict and the error count, then the answer given, one sign at a time in
+// speech.
 [[nodiscard]] Message checked(const core::CheckOutcome& graded);
 
 // Check pressed again on a graded question: the grading that stands, as the window still shows
@@ -46,6 +47,11 @@ namespace words
 
 // The clock: "Время, 1 минута 5 секунд." and "Время 1:05".
 [[nodiscard]] Message time(std::int32_t elapsedSeconds);
+
+// The cell that a key of the table leads to, told where the focus is in it already and so does
+// not move: its name and what it holds, as a screen reader tells a cell that the focus moves to,
+// so that the key is never met with silence.
+[[nodiscard]] Message focusedCell(std::string_view name, std::string_view text);
 
 // The grade as the window shows it, "Ваша оценка: 5".
 [[nodiscard]] Message grade(std::string_view caption);

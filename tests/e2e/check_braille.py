@@ -58,10 +58,11 @@ class Display(reader.Speech):
         self.read = len(self.lines())
 
 
-def written(display, pattern, what, spoken=None, whole=True):
+def written(display, pattern, what, spoken=None, whole=True, point=None):
     """Checks that a braille line that matches comes, whole on the 40 cells when it should be.
     Where Orca gives a notification's content alike to speech and braille, the spoken words
-    come instead, when they are given."""
+    come instead, when they are given, and their point, what happened, is on the cells that
+    the display shows before the pupil pans."""
     if display.spoken_alike and spoken:
         pattern, whole = spoken, False
     line = display.wait_for_line(pattern)
@@ -69,7 +70,10 @@ def written(display, pattern, what, spoken=None, whole=True):
     if whole:
         check(len(line[0]) <= CELLS and line[1] == line[0],
               f"{what} fits the {CELLS} cells: {line[1]!r}")
-    print(f"BRAILLE: {what}: {line[0]!r}")
+    elif display.spoken_alike and point:
+        check(re.match(point, line[1]) is not None,
+              f"{what}: the first {CELLS} cells tell what happened: {line[1]!r}")
+    print(f"BRAILLE: {what}: {line[0]!r}, the display shows {line[1]!r}")
     return line[0]
 
 
@@ -110,8 +114,9 @@ def settings(home):
 
 
 def take_moments(display):
-    opening = written(display, r"^Тест не начат\. ", "how to start", r"^Тест ещё не начат",
-                      whole=False)
+    opening = written(display, r"^Тест не начат\. ", "how to start",
+                      r"^Тест не начат\. Shift Tab 4 раза, пробел\. ", whole=False,
+                      point=r"Тест не начат\. Shift Tab 4 раза, пробел\.")
     if not display.spoken_alike:
         shown = [visible for line, visible in display.lines() if line == opening][-1]
         check("Shift+Tab 4 раза, пробел" in shown,
@@ -134,7 +139,7 @@ def take_moments(display):
     first_utterance = len(display.utterances())
     key("space")
     written(display, rf"^Вопрос 1: {FORMULA}$", "question 1 with its formula",
-            r"^Вопрос 1\. Формула, ")
+            rf"^Вопрос 1\. {reader.FORMULA_WORDS}\. ", point=r"Вопрос 1\. ")
     reader.started_in_first_cell(display, first_utterance)
 
     display.skip()
@@ -142,8 +147,8 @@ def take_moments(display):
     # next key, and so does this check.
     reader.fill_table_by_tab(display, lambda: written(display, r"аргумент а, строка 1 1\b",
                                                       "a cell's name and value", whole=False))
-    written(display, r"^Ошибка\. Ответ 11111111\. Ошибок 1$", "the verdict of Check",
-            r"^Ошибка\. Был дан ответ, 1 1 1 1 1 1 1 1\. Ошибок 1\.$")
+    written(display, r"^Ошибка\. Ошибок 1\. Ответ 11111111$", "the verdict of Check",
+            r"^Ошибка\. Ошибок 1\. Был дан ответ, 1 1 1 1 1 1 1 1\.$", point=r"Ошибка\. Ошибок 1\.")
 
     # A result cell of a question of three arguments, with its row and a sign: its name in view.
     display.skip()
@@ -162,14 +167,14 @@ def take_moments(display):
     display.skip()
     key("F9")
     written(display, rf"^Вопрос 2: {FORMULA}$", "question 2, after a whole table",
-            r"^Вопрос 2\. Формула, ")
+            rf"^Вопрос 2\. {reader.FORMULA_WORDS}\. ", point=r"Вопрос 2\. ")
 
     reader.move(display, "F5")
     reader.type_digit(display, "0")
     display.skip()
     key("F8")
-    written(display, r"^Ошибка\. Ответ пуст\. Ошибок 2$", "the verdict of an empty result",
-            r"^Ошибка\. Был дан ответ, ничего\. Ошибок 2\.$")
+    written(display, r"^Ошибка\. Ошибок 2\. Ответ пуст$", "the verdict of an empty result",
+            r"^Ошибка\. Ошибок 2\. Был дан ответ, ничего\.$", point=r"Ошибка\. Ошибок 2\.")
     display.skip()
     key("F10")
     written(display, r"^Ваша оценка: 2$", "the grade", r"^Ваша оценка, 2\.?$")
@@ -207,7 +212,7 @@ def run(program, home):
         start(reader.orca_command(orca_prefs, display.path))
         check(display.wait_for(r"^Screen reader on\.$") is not None, "Orca has started")
         start([program], keep_output=True, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        check(display.wait_for(rf"^{reader.NOTIFICATION} Тест ещё не начат") is not None,
+        check(display.wait_for(rf"^{reader.NOTIFICATION} Тест не начат") is not None,
               "the window says how to start")
         # Without a line of its own, Orca shows a notification's spoken words on the display.
         display.spoken_alike = not line_of_its_own()

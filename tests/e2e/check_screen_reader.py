@@ -37,7 +37,7 @@ FORMULA_WORDS = r"(?:(?:не|и|или|из|следует|равносильн�
 # A label's role word is said by Orca 43 only: the lines of a window are heard by their text.
 BUTTON, TEXT, NOTIFICATION = (Atspi.role_get_name(role) for role in (
     Atspi.Role.PUSH_BUTTON, Atspi.Role.TEXT, Atspi.Role.NOTIFICATION))
-QUESTION = (NOTIFICATION + r" Вопрос {}\. Формула, (" + FORMULA_WORDS + r")\. (Два|Три) "
+QUESTION = (NOTIFICATION + r" Вопрос {}\. (" + FORMULA_WORDS + r")\. (Два|Три) "
             r"аргумента")
 MOST_KEYS = 75  # for a question of three arguments, from hearing it to hearing its verdict
 
@@ -263,8 +263,8 @@ def answer_by_keys(speech, number, formula, arguments, in_first_cell=False):
     fill_column(speech, r)
     key("F8")
     said = speech.wait_for(rf"^{NOTIFICATION} (Правильно|Ошибка)\. ")
-    check(said is not None and said.startswith(f"{NOTIFICATION} Правильно. Был дан ответ, " +
-                                               " ".join(r)),
+    check(said is not None and said.startswith(f"{NOTIFICATION} Правильно. Ошибок ") and
+          said.endswith(" Был дан ответ, " + " ".join(r) + "."),
           f"question {number} answered right by keys: {said!r}")
 
 
@@ -324,7 +324,7 @@ def take_question_by_keys(speech, number, said):
     print(f"KEYS   : {keys} keys for question {number} ({arguments} arguments), from hearing it "
           f"to hearing its verdict")
     check(keys <= MOST_KEYS, f"at most {MOST_KEYS} keys for a question")
-    press_and_hear(speech, rf"^{NOTIFICATION} Ответ уже проверен\. Правильно\. Был дан ответ, ",
+    press_and_hear(speech, rf"^{NOTIFICATION} Уже проверено\. Правильно\. Ошибок \d+\. Был дан ответ, ",
                    "Check pressed again says the verdict that stands", "F8")
     press_and_hear(speech, rf"^{NOTIFICATION} Время, \d+ минут[аы]? \d+ секунд[аы]?\.$",
                    "F3 says the time", "F3")
@@ -389,8 +389,8 @@ def fill_table_by_tab(speech, in_first_cell=lambda: None):
     check(said.startswith(f"заголовок столбца, черновик 1 {TEXT}"),
           "Tab goes on from the last result cell to the draft headers")
     check(move_to(speech, rf"^Проверить {BUTTON}", "Tab"), "Tab reaches Check")
-    press_and_hear(speech, rf"^{NOTIFICATION} Ошибка\. Был дан ответ, 1 1 1 1 1 1 1 1\. "
-                   r"Ошибок 1\.$", "Check speaks the verdict, the answer and the error count")
+    press_and_hear(speech, rf"^{NOTIFICATION} Ошибка\. Ошибок 1\. Был дан ответ, "
+                   r"1 1 1 1 1 1 1 1\.$", "Check speaks the verdict, the error count and the answer")
 
 
 def orca_command(prefs, log):
@@ -479,8 +479,8 @@ def run(program, home, whole_test):
         start(orca_command(orca_prefs, speech.path))
         check(speech.wait_for(r"^Screen reader on\.$") is not None, "Orca has started")
         start([program], keep_output=True, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        check(speech.wait_for(rf"^{NOTIFICATION} Тест ещё не начат\. Чтобы начать, нажмите "
-                              r"Shift Tab четыре раза.* F2, вопрос, ") is not None,
+        check(speech.wait_for(rf"^{NOTIFICATION} Тест не начат\. Shift Tab 4 раза, пробел\. "
+                              r".* F2, вопрос, ") is not None,
               "the window says how to start, and the keys, once Orca has named the focused "
               "button")
 

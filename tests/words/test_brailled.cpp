@@ -181,11 +181,11 @@ void TestBrailled::lines_data()
     QTest::newRow("F2 once the grade is shown")
         << words::questionAgain(askingSecondOf(5, 17, 1)) << "Ваша оценка: 3";
     QTest::newRow("check, right") << words::checked(graded("Правильно", answer))
-                                  << "Правильно. Ответ 00101010. Ошибок 1";
+                                  << "Правильно. Ошибок 1. Ответ 00101010";
     QTest::newRow("check, no answer")
-        << words::checked(graded("Ошибка", {})) << "Ошибка. Ответ пуст. Ошибок 1";
+        << words::checked(graded("Ошибка", {})) << "Ошибка. Ошибок 1. Ответ пуст";
     QTest::newRow("check again") << words::checkedAgain(graded("Ошибка", answer))
-                                 << "Уже проверено. Ошибка. Ответ 00101010. Ошибок 1";
+                                 << "Уже проверено. Ошибка. Ошибок 1. Ответ 00101010";
     QTest::newRow("draft, right") << words::draftVerdict("Верно") << "Черновик: Верно";
     QTest::newRow("draft, wrong") << words::draftVerdict("Ошибка") << "Черновик: Ошибка";
     QTest::newRow("time") << words::time(65) << "Время 1:05";

@@ -162,11 +162,10 @@ class TestSpoken : public QObject
         QTest::addColumn<QString>("spoken");
         QTest::newRow("two arguments")
             << 1 << 1
-            << "Вопрос 1. Формула, а и не бэ. Два аргумента, а и бэ, столбец цэ и строки с пятой "
+            << "Вопрос 1. а и не бэ. Два аргумента, а и бэ, столбец цэ и строки с пятой "
                "по восьмую остаются пустыми.";
         QTest::newRow("three arguments")
-            << 30 << 17
-            << "Вопрос 30. Формула, в скобках, а или бэ, и не цэ. Три аргумента, а, бэ, цэ.";
+            << 30 << 17 << "Вопрос 30. в скобках, а или бэ, и не цэ. Три аргумента, а, бэ, цэ.";
     }
     void question()
     {
@@ -185,12 +184,12 @@ class TestSpoken : public QObject
         QTest::addColumn<QString>("spoken");
         QTest::newRow("right") << "Правильно"
                                << "00101010" << 0
-                               << "Правильно. Был дан ответ, 0 0 1 0 1 0 1 0. Ошибок 0.";
+                               << "Правильно. Ошибок 0. Был дан ответ, 0 0 1 0 1 0 1 0.";
         QTest::newRow("no result given") << "Ошибка"
-                                         << "" << 3 << "Ошибка. Был дан ответ, ничего. Ошибок 3.";
+                                         << "" << 3 << "Ошибка. Ошибок 3. Был дан ответ, ничего.";
         QTest::newRow("a blank and Cyrillic")
             << "Ошибка"
-            << "1 д" << 1 << "Ошибка. Был дан ответ, 1 пробел д. Ошибок 1.";
+            << "1 д" << 1 << "Ошибка. Ошибок 1. Был дан ответ, 1 пробел д.";
     }
     void check()
     {
@@ -205,7 +204,7 @@ class TestSpoken : public QObject
                                   .answer = {answer.toStdString()}};
         QCOMPARE(qs(words::checked(graded).speech), spoken);
         // Pressed again, the same words say that it stands.
-        QCOMPARE(qs(words::checkedAgain(graded).speech), "Ответ уже проверен. " + spoken);
+        QCOMPARE(qs(words::checkedAgain(graded).speech), "Уже проверено. " + spoken);
     }
 
     void draftVerdict() { QCOMPARE(qs(words::draftVerdict("Верно").speech), "Черновик. Верно."); }
@@ -218,8 +217,7 @@ class TestSpoken : public QObject
         QTest::addColumn<QString>("spoken");
         QTest::newRow("before Start") << 0 << 0 << qs(words::opening().speech);
         QTest::newRow("question 2 of expression 17")
-            << 2 << 0
-            << "Вопрос 2. Формула, в скобках, а или бэ, и не цэ. Три аргумента, а, бэ, цэ.";
+            << 2 << 0 << "Вопрос 2. в скобках, а или бэ, и не цэ. Три аргумента, а, бэ, цэ.";
         QTest::newRow("the grade shown, one error in two questions") << 2 << 1 << "Ваша оценка, 3";
     }
     void questionAgain()
@@ -298,6 +296,13 @@ class TestSpoken : public QObject
         QTest::newRow("nothing yet") << 0 << "Время, 0 минут 0 секунд.";
         QTest::newRow("one and one") << 61 << "Время, 1 минута 1 секунда.";
         QTest::newRow("two to four") << 3 * 60 + 24 << "Время, 3 минуты 24 секунды.";
+        QTest::newRow("two and twenty-two") << 2 * 60 + 22 << "Время, 2 минуты 22 секунды.";
+        QTest::newRow("thirty-two and forty-two") << 32 * 60 + 42 << "Время, 32 минуты 42 секунды.";
+        QTest::newRow("fifty-two and two") << 52 * 60 + 2 << "Время, 52 минуты 2 секунды.";
+        QTest::newRow("the teens from eleven to fourteen")
+            << 11 * 60 + 14 << "Время, 11 минут 14 секунд.";
+        QTest::newRow("one hundred and twelve minutes")
+            << 112 * 60 + 13 << "Время, 112 минут 13 секунд.";
         QTest::newRow("five and the teens") << 5 * 60 + 12 << "Время, 5 минут 12 секунд.";
         QTest::newRow("twenty-one, fifty-nine") << 21 * 60 + 59 << "Время, 21 минута 59 секунд.";
         QTest::newRow("111 minutes, not carried into hours")

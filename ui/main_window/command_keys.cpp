@@ -26,12 +26,6 @@ void press(QPushButton* button)
         button->click();
 }
 
-bool opensReference(core::KeyCommand command)
-{
-    using enum core::KeyCommand;
-    return command == OpenOperations || command == OpenExample || command == OpenPrecedence;
-}
-
 } // namespace
 
 CommandKeys::CommandKeys(QWidget* main, Targets given) : QObject(main), window(main), targets(given)
@@ -51,7 +45,7 @@ CommandKeys::CommandKeys(QWidget* main, Targets given) : QObject(main), window(m
 
 void CommandKeys::pressed(core::KeyCommand command)
 {
-    if (window->isActiveWindow() || opensReference(command)) {
+    if (window->isActiveWindow() || core::opensReference(command)) {
         carryOut(command);
         return;
     }
@@ -135,8 +129,17 @@ void CommandKeys::carryOut(core::KeyCommand command)
 void CommandKeys::focusFirstCell(layout::GridIndex column)
 {
     QLineEdit* first = targets.grid.cell(column, 1);
-    if (first->isVisible()) // not once the grade has taken the table's place
+    if (!first->isVisible()) // not once the grade has taken the table's place
+        return;
+    if (!first->hasFocus()) {
         first->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    // The focus does not move, so the screen reader would say nothing: the cell is told as
+    // the move would tell it, and what it holds is taken for replacing, as after Tab.
+    first->selectAll();
+    targets.announcer->say(
+        words::focusedCell(first->accessibleName().toStdString(), first->text().toStdString()));
 }
 
 } // namespace ui

@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "announcements.h"
+#include "desktop/qt_tricks.h"
 #include "function_keys.h"
 #include "patience.h"
 #include "screen_reader/announcer.h"
 #include "window_fixture.h"
 
 #include <QTimer>
+
+#include <functional>
 
 // The keys of a pupil who cannot see: F5, F6 and F7 go to the first cell of the arguments, the
 // draft and the result, F8, F9 and F10 press Check, Next and Exit, F1, F11 and F12 the reference
@@ -25,6 +28,33 @@ void pressKey(Qt::Key key)
 {
     QTest::keyClick(QApplication::focusWidget(), key);
 }
+
+constexpr ui::Reference allReferences[] = {ui::Reference::Operations, ui::Reference::Example,
+                                           ui::Reference::Precedence};
+
+// Calls back at each activation of a window.
+class WindowActivations : public QObject
+{
+  public:
+    WindowActivations(QWidget* window, std::function<void()> activated)
+        : watched(window), activated(std::move(activated))
+    {
+        watched->installEventFilter(this);
+    }
+    ~WindowActivations() override { watched->removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            activated();
+        return false;
+    }
+
+  private:
+    QWidget* watched;
+    std::function<void()> activated;
+};
 
 enum class Step { Start, Answer, Check, Next, Exit };
 
@@ -128,33 +158,106 @@ class TestCommandKeys : public QObject
         QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
         f.find<QLineEdit>(to)->setText(QStringLiteral("10"));
         f.find(from)->setFocus();
+        const Announcements announced(f.window.get());
         QTest::keyClick(QApplication::focusWidget(), functionKey(key));
         QCOMPARE(QApplication::focusWidget()->objectName(), to);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
         QCOMPARE(f.find<QLineEdit>(to)->text(), "1");
         QCOMPARE(f.notices, QStringList{});
+        QCOMPARE(announced.spoken, QStringList{}); // the screen reader tells the move itself
+    }
+
+    // Where the focus is in the key's first cell already, as in A1 right after Start, the key
+    // tells the cell as the screen reader tells a cell moved to, on the display too, and what
+    // is typed next replaces what the cell holds.
+    void jumpKeysAnswerWhereTheFocusIs_data()
+    {
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("holding");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("brailled");
+        QTest::newRow("F5 right after Start") << true << 5 << "Text4"
+                                              << ""
+                                              << "аргумент а, строка 1, пусто."
+                                              << "аргумент а, строка 1";
+        QTest::newRow("F5 in A1") << false << 5 << "Text4"
+                                  << "1"
+                                  << "аргумент а, строка 1, 1."
+                                  << "аргумент а, строка 1 1";
+        QTest::newRow("F6 in D1 row 1") << false << 6 << "Text28"
+                                        << "0"
+                                        << "черновик 1, строка 1, 0."
+                                        << "черновик 1, строка 1 0";
+        QTest::newRow("F7 in R1, its row's arguments empty")
+            << false << 7 << "Text68"
+            << "10"
+            << "результат, строка 1, а пусто, бэ пусто, 1 0."
+            << "результат, строка 1, а пусто, бэ пусто 10";
+    }
+    void jumpKeysAnswerWhereTheFocusIs()
+    {
+        QFETCH(bool, started);
+        QFETCH(int, key);
+        QFETCH(QString, cell);
+        QFETCH(QString, holding);
+        QFETCH(QString, spoken);
+        QFETCH(QString, brailled);
+        WindowFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
+        if (started)
+            f.press(layout::Button::Start);
+        QLineEdit* field = f.find<QLineEdit>(cell);
+        field->setText(holding);
+        field->setFocus();
+        const Announcements announced(f.window.get());
+        for (int press = 1; press <= 2; ++press) { // and again: each press answers
+            pressKey(functionKey(key));
+            QCOMPARE(QApplication::focusWidget(), field);
+            QCOMPARE(announced.spoken.size(), press);
+            QCOMPARE(announced.spoken.last(), spoken);
+            if (ui::holdsHere(ui::QtTrick::NotificationLabelIsBrailleOnly))
+                QCOMPARE(announced.brailled.last(), brailled);
+        }
+        QTest::keyClick(field, Qt::Key_1);
+        QCOMPARE(field->text(), "1");
     }
 
     // Up and Down move within a column, up to its header field where it has one, and stay at
-    // either end.
+    // either end; so do 8 and 2 of the numeric keypad with Num Lock off, which many pupils use
+    // as arrows. As Tab moves: what is typed in the cell moved to replaces what it held.
     void upAndDownMoveWithinAColumn_data()
     {
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("to");
         const int up = Qt::Key_Up, down = Qt::Key_Down;
-        QTest::newRow("A1 down") << "Text4" << down << "Text5";
-        QTest::newRow("A2 up") << "Text5" << up << "Text4";
-        QTest::newRow("A1 up to its header") << "Text4" << up << "Text1";
-        QTest::newRow("the header of A down") << "Text1" << down << "Text4";
-        QTest::newRow("the header of A up stays") << "Text1" << up << "Text1";
-        QTest::newRow("A8 down stays") << "Text11" << down << "Text11";
-        QTest::newRow("C5 down") << "Text24" << down << "Text25";
-        QTest::newRow("D1 row 1 up to its header") << "Text28" << up << "Text76";
-        QTest::newRow("the header of D5 down") << "Text80" << down << "Text60";
-        QTest::newRow("R1 up stays: its header is a label") << "Text68" << up << "Text68";
-        QTest::newRow("R7 down") << "Text74" << down << "Text75";
-        QTest::newRow("R8 down stays") << "Text75" << down << "Text75";
+        const struct {
+            const char* name;
+            const char* from;
+            int key;
+            const char* to;
+        } moves[] = {
+            {"A1 down", "Text4", down, "Text5"},
+            {"A2 up", "Text5", up, "Text4"},
+            {"A1 up to its header", "Text4", up, "Text1"},
+            {"the header of A down", "Text1", down, "Text4"},
+            {"the header of A up stays", "Text1", up, "Text1"},
+            {"A8 down stays", "Text11", down, "Text11"},
+            {"C5 down", "Text24", down, "Text25"},
+            {"D1 row 1 up to its header", "Text28", up, "Text76"},
+            {"the header of D5 down", "Text80", down, "Text60"},
+            {"R1 up stays: its header is a label", "Text68", up, "Text68"},
+            {"R7 down", "Text74", down, "Text75"},
+            {"R8 down stays", "Text75", down, "Text75"},
+        };
+        for (const auto& move : moves)
+            for (bool keypad : {false, true})
+                QTest::addRow("%s%s", move.name, keypad ? ", keypad" : "")
+                    << move.from << int(keypad ? move.key | Qt::KeypadModifier : move.key)
+                    << move.to;
     }
     void upAndDownMoveWithinAColumn()
     {
@@ -164,9 +267,15 @@ class TestCommandKeys : public QObject
         WindowFixture f;
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
+        f.find<QLineEdit>(to)->setText(QStringLiteral("10"));
         f.find(from)->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
         QCOMPARE(QApplication::focusWidget()->objectName(), to);
+        if (to == from)
+            return;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);
+        QCOMPARE(f.find<QLineEdit>(to)->text(), "0");
     }
 
     // F8 and F9 do exactly what a click on Check and Next does, refusals and the last question
@@ -198,33 +307,59 @@ class TestCommandKeys : public QObject
     }
 
     // F1, F11 and F12 open the reference windows as their buttons do, at any stage, the focus
-    // where it was.
+    // where it was; pressed in another reference window, at once, without bringing the main
+    // window forward over the window being read first.
     void referenceKeysOpenTheirWindows_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("reference");
-        QTest::newRow("F1, the basic operations") << 1 << int(ui::Reference::Operations);
-        QTest::newRow("F11, the example") << 11 << int(ui::Reference::Example);
-        QTest::newRow("F12, the order of operations") << 12 << int(ui::Reference::Precedence);
+        QTest::addColumn<int>("pressedIn"); // a reference window, or -1 for the main window
+        const struct {
+            const char* name;
+            int key;
+            ui::Reference opens;
+        } keys[] = {{"F1, the basic operations", 1, ui::Reference::Operations},
+                    {"F11, the example", 11, ui::Reference::Example},
+                    {"F12, the order of operations", 12, ui::Reference::Precedence}};
+        for (const auto& key : keys) {
+            QTest::addRow("%s, in the main window", key.name) << key.key << int(key.opens) << -1;
+            for (auto in : allReferences)
+                if (in != key.opens)
+                    QTest::addRow("%s, in reference window %d", key.name, int(in))
+                        << key.key << int(key.opens) << int(in);
+        }
     }
     void referenceKeysOpenTheirWindows()
     {
         QFETCH(int, key);
         QFETCH(int, reference);
+        QFETCH(int, pressedIn);
         WindowFixture f;
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
         f.text(4)->setFocus();
+        auto& references = const_cast<ui::ReferenceWindows&>(f.window->referenceWindows());
+        if (pressedIn >= 0) {
+            references.open(ui::Reference(pressedIn));
+            QVERIFY(QTest::qWaitForWindowActive(references.window(ui::Reference(pressedIn)),
+                                                patienceMs));
+        }
+        int mainActivations = 0;
+        const WindowActivations activations(f.window.get(), [&] { ++mainActivations; });
         pressKey(functionKey(key));
         const auto opened = ui::Reference(reference);
-        QWidget* window = f.window->referenceWindows().window(opened);
+        QWidget* window = references.window(opened);
         QVERIFY(window && window->isVisible());
-        for (auto other :
-             {ui::Reference::Operations, ui::Reference::Example, ui::Reference::Precedence}) {
-            QWidget* otherWindow = f.window->referenceWindows().window(other);
-            QCOMPARE(otherWindow && otherWindow->isVisible(), other == opened);
+        QVERIFY(QTest::qWaitForWindowActive(window, patienceMs));
+        for (int round = 0; round < 10; ++round) // as in keysWorkFromEveryWindow
+            QCoreApplication::processEvents();
+        QCOMPARE(mainActivations, 0);
+        QCOMPARE(f.window->focusWidget(), f.text(4));
+        for (auto other : allReferences) {
+            QWidget* otherWindow = references.window(other);
+            QCOMPARE(otherWindow && otherWindow->isVisible(),
+                     other == opened || int(other) == pressedIn);
         }
-        window->close();
     }
 
     // Every function key does in a reference window what it does in the main window: a key of
@@ -237,8 +372,7 @@ class TestCommandKeys : public QObject
         QTest::addColumn<int>("pressedIn");
         QTest::addColumn<bool>("started");
         for (const core::CommandKey& key : core::commandKeys)
-            for (auto in :
-                 {ui::Reference::Operations, ui::Reference::Example, ui::Reference::Precedence})
+            for (auto in : allReferences)
                 for (bool started : {false, true})
                     QTest::addRow("F%d in reference window %d, %s", key.functionKey, int(in),
                                   started ? "an answer typed" : "before Start")
@@ -260,7 +394,6 @@ class TestCommandKeys : public QObject
             }
             f.find<QTimer>(QStringLiteral("Timer1"))->stop(); // the same time in both runs
             f.text(20)->setFocus();
-            auto* voice = f.window->findChild<ui::Announcer*>();
             const auto reference = ui::Reference(pressedIn);
             const auto& references = f.window->referenceWindows();
             const_cast<ui::ReferenceWindows&>(references).open(reference);
@@ -271,22 +404,33 @@ class TestCommandKeys : public QObject
                 if (!QTest::qWaitForWindowActive(f.window.get(), patienceMs))
                     return QStringList{QStringLiteral("the window never became active again")};
             }
-            voice->setAccessibleName({});
+            const Announcements announced(f.window.get());
             QWidget* active = QApplication::activeWindow();
             QTest::keyClick(active->focusWidget() ? active->focusWidget() : active,
                             functionKey(key));
             // The key asks for the main window's activation and acts once it comes: on the
             // offscreen platform that is a queued event, which the next rounds of the event loop
             // deliver however busy the machine, so a key that asked for nothing fails at once.
-            for (int round = 0; round < 10; ++round)
-                QCoreApplication::processEvents();
+            const auto settle = [] {
+                for (int round = 0; round < 10; ++round)
+                    QCoreApplication::processEvents();
+            };
+            settle();
+            // Then the pupil goes back to the window being read and returns, as after any key:
+            // the key is carried out once, not again at each later activation.
+            for (QWidget* window :
+                 {references.window(reference), static_cast<QWidget*>(f.window.get())}) {
+                window->activateWindow();
+                if (!QTest::qWaitForWindowActive(window, patienceMs))
+                    return QStringList{QStringLiteral("a window never became active again")};
+                settle();
+            }
             QStringList seen = outcome(f);
             seen << QStringLiteral("focus %1")
                         .arg(f.window->focusWidget() ? f.window->focusWidget()->objectName()
                                                      : QString());
-            seen << QStringLiteral("said %1").arg(voice->accessibleName());
-            for (auto other :
-                 {ui::Reference::Operations, ui::Reference::Example, ui::Reference::Precedence}) {
+            seen << QStringLiteral("said ") + announced.spoken.join(QStringLiteral(" | "));
+            for (auto other : allReferences) {
                 QWidget* window = references.window(other);
                 seen << QStringLiteral("reference %1 %2")
                             .arg(int(other))
@@ -329,7 +473,7 @@ class TestCommandKeys : public QObject
         QCOMPARE(QApplication::focusWidget(), f.cell(0, 1));
         order.removeAll(QStringLiteral("focus Command1")); // a click focuses Start first
         QCOMPARE(order, (QStringList{"focus Text4", "announced"}));
-        QVERIFY(voice->accessibleName().startsWith("Вопрос 1. Формула, "));
+        QVERIFY(voice->accessibleName().startsWith("Вопрос 1. "));
     }
 
     // Once the grade has taken the table's place, F8 and F9 press nothing, as hidden buttons

@@ -164,7 +164,7 @@ class TestAccessibilityEvents : public QObject
         expectedRenamed.sort();
         QCOMPARE(renamed, expectedRenamed);
 
-        const QString question = QStringLiteral("Вопрос 2. Формула, а и не бэ.");
+        const QString question = QStringLiteral("Вопрос 2. а и не бэ.");
         QCOMPARE(announced().size(), 1);
         QVERIFY2(announced()[0].startsWith(question), qPrintable(announced()[0]));
         qsizetype announcement = -1;

@@ -63,12 +63,12 @@ class TestBrailleLine : public QObject
         const QStringList expected{
             QString::fromStdString(words::opening().braille),
             "Вопрос 1: (A или B) и не C",
-            "Ошибка. Ответ " + wrong + ". Ошибок 1",
-            "Уже проверено. Ошибка. Ответ " + wrong + ". Ошибок 1",
+            "Ошибка. Ошибок 1. Ответ " + wrong,
+            "Уже проверено. Ошибка. Ошибок 1. Ответ " + wrong,
             "Черновик: Ошибка",
             QString::fromStdString(words::time(f.window->quizState().elapsedSeconds).braille),
             "Вопрос 2: A и не B",
-            "Правильно. Ответ " + right + ". Ошибок 1",
+            "Правильно. Ошибок 1. Ответ " + right,
             "Ваша оценка: 3",
             "Ваша оценка: 3",
         };

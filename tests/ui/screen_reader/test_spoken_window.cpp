@@ -63,7 +63,7 @@ class TestSpokenWindow : public QObject
         f.press(layout::Button::CheckDraft);
         QCOMPARE(heard, QStringList{});
         f.press(layout::Button::Start);
-        QCOMPARE(heard, QStringList{"Вопрос 1. Формула, в скобках, а или бэ, и не цэ. Три "
+        QCOMPARE(heard, QStringList{"Вопрос 1. в скобках, а или бэ, и не цэ. Три "
                                     "аргумента, а, бэ, цэ."});
         f.typeAnswer();
         f.press(layout::Button::Check);
@@ -77,13 +77,13 @@ class TestSpokenWindow : public QObject
         f.press(layout::Button::Exit);
         QCOMPARE(heard.mid(1),
                  (QStringList{
-                     "Правильно. Был дан ответ, 0 0 1 0 1 0 1 0. Ошибок 0.",
+                     "Правильно. Ошибок 0. Был дан ответ, 0 0 1 0 1 0 1 0.",
                      "Черновик. Ошибка.",
                      "Черновик. Ошибка.",
-                     "Ответ уже проверен. Правильно. Был дан ответ, 0 0 1 0 1 0 1 0. Ошибок 0.",
-                     "Вопрос 2. Формула, а и не бэ. Два аргумента, а и бэ, столбец цэ и строки с "
+                     "Уже проверено. Правильно. Ошибок 0. Был дан ответ, 0 0 1 0 1 0 1 0.",
+                     "Вопрос 2. а и не бэ. Два аргумента, а и бэ, столбец цэ и строки с "
                      "пятой по восьмую остаются пустыми.",
-                     "Ошибка. Был дан ответ, 0 0 0 0. Ошибок 1.",
+                     "Ошибка. Ошибок 1. Был дан ответ, 0 0 0 0.",
                      "Ваша оценка, 3",
                  }));
         QCOMPARE(f.notices, QStringList{"Нажмите кнопку НАЧАТЬ ТЕСТ    "});
@@ -108,7 +108,7 @@ class TestSpokenWindow : public QObject
         f.press(layout::Button::Start);
         f.cell(2, 5)->setFocus();
         say(Qt::Key_F2);
-        const QString question = "Вопрос 1. Формула, в скобках, а или бэ, и не цэ. Три "
+        const QString question = "Вопрос 1. в скобках, а или бэ, и не цэ. Три "
                                  "аргумента, а, бэ, цэ.";
         QCOMPARE(heard.mid(1), (QStringList{question, question}));
         const std::string time = say(Qt::Key_F3);
@@ -133,8 +133,8 @@ class TestSpokenWindow : public QObject
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
         QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 1, patienceMs);
-        QVERIFY(heard[0].startsWith("Тест ещё не начат. Чтобы начать, нажмите Shift Tab четыре "
-                                    "раза, до кнопки Начать тест"));
+        QVERIFY(heard[0].startsWith("Тест не начат. Shift Tab 4 раза, пробел. Так вы нажмёте "
+                                    "кнопку Начать тест."));
         QCOMPARE(f.window->focusWidget(), f.command(layout::Button::Check));
         for (int step = 0; step < 4; ++step) // as the words say
             QTest::keyClick(f.window->focusWidget(), Qt::Key_Backtab);

@@ -1,0 +1,198 @@
+// SPDX-FileCopyrightText: 2026 The truth-tables authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qs.h"
+#include "question_bank.h"
+#include "quiz_flow.h"
+#include "words/cell_names.h"
+#include "words/formula_words.h"
+#include "words/moments.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+using namespace core;
+
+Q_DECLARE_METATYPE(words::Message)
+
+// Every moment that a pupil who cannot see is told of, in every stage of the test, and what the
+// pupil must find first in it: within the 40 cells that a braille display shows before the
+// pupil pans, where Orca 46 and later show the spoken words as well as Orca 43 shows the line
+// of braille. Each moment is read here once, from the functions of words/moments.h, so that a
+// new one is guarded as soon as it is listed.
+
+namespace
+{
+
+constexpr int displayCells = 40;
+
+struct Moment {
+    QString name;
+    words::Message message;
+    QString spokenPoint; // what the spoken words begin with
+    QString brailledPoint;
+    bool pointLongerThanTheDisplay = false; // a formula too long for it in words
+};
+
+QuizState asking(int questionNo, int gradedCount, int errorCount, int exitPresses)
+{
+    QuizState state;
+    state.started = true;
+    for (int k = 0; k < expressionCount; ++k)
+        state.questionOrder[std::size_t(k)] = std::uint8_t(k + 1);
+    state.questionNo = questionNo;
+    state.gradedCount = gradedCount;
+    state.errorCount = errorCount;
+    state.exitPresses = exitPresses;
+    return state;
+}
+
+QString spokenQuestion(int questionNo, ExpressionId id)
+{
+    return QStringLiteral("Вопрос %1. %2.")
+        .arg(questionNo)
+        .arg(qs(words::spokenFormula(expression(id).formula)));
+}
+
+QString brailledQuestion(int questionNo, ExpressionId id)
+{
+    return QStringLiteral("Вопрос %1: %2")
+        .arg(questionNo)
+        .arg(qs(words::brailledFormula(expression(id).formula)));
+}
+
+// The formulas whose words alone run past the display with their question's number, since a
+// bracket is said in words: the display shows the start of the formula, and the pupil pans for
+// its end. Any other formula is whole in the first 40 cells.
+const QSet<ExpressionId> formulasLongerThanTheDisplayInWords{4, 16, 25, 27, 28, 29, 30};
+
+QList<Moment> everyMoment()
+{
+    QList<Moment> moments;
+    const auto add = [&](const QString& name, const words::Message& message,
+                         const QString& spokenPoint, const QString& brailledPoint) {
+        moments.append({name, message, spokenPoint, brailledPoint});
+    };
+    const auto addQuestion = [&](const QString& name, const words::Message& message, int questionNo,
+                                 ExpressionId id) {
+        moments.append({name, message, spokenQuestion(questionNo, id),
+                        brailledQuestion(questionNo, id),
+                        formulasLongerThanTheDisplayInWords.contains(id)});
+    };
+    const QString howToStart = "Тест не начат. Shift Tab 4 раза, пробел.";
+    const QString howToStartBrailled = "Тест не начат. Shift+Tab 4 раза, пробел.";
+    add("the opening", words::opening(), howToStart, howToStartBrailled);
+    add("F2 before Start", words::questionAgain(QuizState{}), howToStart, howToStartBrailled);
+
+    for (const Expression& e : questionBank())
+        for (int questionNo : {1, expressionCount}) // the shortest number and the longest
+            addQuestion(QStringLiteral("question %1 asks %2").arg(questionNo).arg(qs(e.formula)),
+                        words::question(questionNo, e.id), questionNo, e.id);
+    addQuestion("F2 on question 2, not yet checked", words::questionAgain(asking(2, 1, 0, 0)), 2,
+                2);
+    addQuestion("F2 once the last question is checked",
+                words::questionAgain(asking(expressionCount, expressionCount, 30, 0)),
+                expressionCount, expressionCount);
+    add("F9 once the last question is checked", words::afterLastQuestion(),
+        "Вопросов больше нет. Оценку покажет F10", "Вопросов больше нет. Оценка: F10");
+
+    const std::string longAnswer(8 * 12, '1'); // a pupil may type anything into a cell
+    for (const char* verdict : {"Правильно", "Ошибка"})
+        for (int errors : {0, expressionCount})
+            for (const std::string& answer : {std::string(), std::string("0110"), longAnswer}) {
+                const CheckOutcome graded{
+                    .graded = true, .verdict = verdict, .errorCount = errors, .answer = {answer}};
+                const QString point = QStringLiteral("%1. Ошибок %2.").arg(verdict).arg(errors);
+                const QString name = QStringLiteral("%1, %2 errors, an answer of %3 signs")
+                                         .arg(verdict)
+                                         .arg(errors)
+                                         .arg(answer.size());
+                add("Check: " + name, words::checked(graded), point, point);
+                add("Check again: " + name, words::checkedAgain(graded), "Уже проверено. " + point,
+                    "Уже проверено. " + point);
+            }
+    for (const char* verdict : {"Верно", "Ошибка"})
+        add(QStringLiteral("Check draft: %1").arg(verdict), words::draftVerdict(verdict),
+            QStringLiteral("Черновик. %1.").arg(verdict),
+            QStringLiteral("Черновик: %1").arg(verdict));
+    for (int seconds : {0, 59 * 60 + 59, 111 * 60 + 11})
+        add(QStringLiteral("F3 at %1 s").arg(seconds), words::time(seconds),
+            qs(words::time(seconds).speech), qs(words::time(seconds).braille));
+    for (int errors = 0; errors <= expressionCount; errors += 5) {
+        const std::string_view caption = gradeCaption(expressionCount, errors);
+        add(QStringLiteral("the grade with %1 errors").arg(errors), words::grade(caption),
+            QStringLiteral("Ваша оценка, %1").arg(caption.back()), qs(caption));
+        add(QStringLiteral("F2 once the grade is shown, %1 errors").arg(errors),
+            words::questionAgain(asking(expressionCount, expressionCount, errors, 1)),
+            QStringLiteral("Ваша оценка, %1").arg(caption.back()), qs(caption));
+    }
+    const std::string longestCell = words::resultCellName(8, "1", "0", "1", true);
+    add("F7 where the focus is in the result cell already", words::focusedCell(longestCell, "1"),
+        qs(longestCell), qs(longestCell));
+    return moments;
+}
+
+} // namespace
+
+class TestMoments : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void everyMomentTellsItsPointFirst_data()
+    {
+        QTest::addColumn<words::Message>("message");
+        QTest::addColumn<QString>("spokenPoint");
+        QTest::addColumn<QString>("brailledPoint");
+        QTest::addColumn<bool>("longFormula");
+        for (const Moment& m : everyMoment())
+            QTest::addRow("%s", qPrintable(m.name))
+                << m.message << m.spokenPoint << m.brailledPoint << m.pointLongerThanTheDisplay;
+    }
+    void everyMomentTellsItsPointFirst()
+    {
+        QFETCH(words::Message, message);
+        QFETCH(QString, spokenPoint);
+        QFETCH(QString, brailledPoint);
+        QFETCH(bool, longFormula);
+        const QString spoken = qs(message.speech), brailled = qs(message.braille);
+        QVERIFY2(spoken.startsWith(spokenPoint), qPrintable(spoken));
+        QVERIFY2(brailled.startsWith(brailledPoint), qPrintable(brailled));
+        QVERIFY2(brailledPoint.size() <= displayCells, qPrintable(brailledPoint));
+        QVERIFY2((spokenPoint.size() <= displayCells) != longFormula, qPrintable(spokenPoint));
+    }
+
+    // Spoken words carry no punctuation but periods and commas, which a screen reader at its
+    // default level would read aloud, no sign and no Latin letter but in the name of a key; and
+    // nothing is said or shown empty.
+    void everyMomentIsWordedForTheEarAndTheFinger_data()
+    {
+        QTest::addColumn<words::Message>("message");
+        for (const Moment& m : everyMoment())
+            QTest::addRow("%s", qPrintable(m.name)) << m.message;
+    }
+    void everyMomentIsWordedForTheEarAndTheFinger()
+    {
+        QFETCH(words::Message, message);
+        const QString spoken = qs(message.speech), brailled = qs(message.braille);
+        QVERIFY(!spoken.trimmed().isEmpty());
+        QVERIFY(!brailled.trimmed().isEmpty());
+        QVERIFY2(!spoken.contains(QRegularExpression("[:;()+!?\"«»¬∧∨→↔⇒⇔]")), qPrintable(spoken));
+        QString withoutKeys = spoken;
+        withoutKeys.remove(QRegularExpression("\\bF\\d+\\b|\\bShift Tab\\b"));
+        QVERIFY2(!withoutKeys.contains(QRegularExpression("[A-Za-z]")), qPrintable(spoken));
+        QVERIFY2(!brailled.contains(QRegularExpression("[¬∧∨→↔⇒⇔]")), qPrintable(brailled));
+    }
+
+    // Which formulas are too long for the display in words is measured, not assumed.
+    void longFormulasAreThoseMeasured()
+    {
+        QSet<ExpressionId> measured;
+        for (const Expression& e : questionBank())
+            if (spokenQuestion(expressionCount, e.id).size() > displayCells)
+                measured.insert(e.id);
+        QCOMPARE(measured, formulasLongerThanTheDisplayInWords);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestMoments)
+#include "test_moments.moc"
