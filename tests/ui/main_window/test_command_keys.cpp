@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "announcements.h"
+#include "clock.h"
 #include "function_keys.h"
 #include "patience.h"
 #include "screen_reader/announcer.h"
 #include "window_fixture.h"
-
-#include <QTimer>
 
 // The keys of a pupil who cannot see: F5, F6 and F7 go to the first cell of the arguments, the
 // draft and the result, F8, F9 and F10 press Check, Next and Exit, F1, F11 and F12 the reference
@@ -251,6 +250,9 @@ class TestCommandKeys : public QObject
         QFETCH(bool, started);
         const auto afterPressing = [&](bool inReference) {
             WindowFixture f;
+            // The clock stopped before the first wait: both runs say the same time with F3,
+            // however long the windows take to become active.
+            stopClock(*f.window);
             f.window->show();
             if (!QTest::qWaitForWindowActive(f.window.get(), patienceMs))
                 return QStringList{QStringLiteral("the window never became active")};
@@ -258,7 +260,6 @@ class TestCommandKeys : public QObject
                 f.press(layout::Button::Start);
                 f.typeAnswer();
             }
-            f.find<QTimer>(QStringLiteral("Timer1"))->stop(); // the same time in both runs
             f.text(20)->setFocus();
             auto* voice = f.window->findChild<ui::Announcer*>();
             const auto reference = ui::Reference(pressedIn);
