@@ -26,18 +26,22 @@ pyatspi.Registry.registerEventListener(lambda event: None, *pyatspi.CACHE_EVENTS
 
 class Told:
     """The program's events, in the order they come; each is (type, role of its source, detail1).
-    Roles are compared as the bus's numbers: their names change between at-spi versions."""
+    Roles are compared as the bus's numbers: their names change between at-spi versions. The
+    clock's labels, once known by their paths on the bus, are left out: the clock renames them
+    every second, however long the machine takes over what a check counts."""
     events = []
+    clock = set()
     lock = threading.Lock()
 
     @staticmethod
     def hear(event):
         try:
-            role = event.source.getRole()
+            role, path = event.source.getRole(), event.source.path
         except Exception:  # a source already gone
-            role = None
+            role, path = None, None
         with Told.lock:
-            Told.events.append((event.type, role, event.detail1))
+            if path is None or path not in Told.clock:
+                Told.events.append((event.type, role, event.detail1))
 
     @staticmethod
     def since(first):
@@ -133,6 +137,15 @@ def wait_for_labels(app, condition):
     return False
 
 
+def clock_labels(nodes):
+    """The clock's minutes and seconds: the labels either side of its colon, on its line."""
+    labels = [(node, node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
+              for role, _, node in nodes if role == pyatspi.ROLE_LABEL]
+    colon = next((box for node, box in labels if node.name == ":"), None)
+    return [node for node, box in labels
+            if colon is not None and box.y == colon.y and node.name != ":"]
+
+
 def main():
     program = sys.argv[1]
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -182,7 +195,12 @@ def main():
         for _, name, node in nodes:
             if name.startswith(("аргумент", "результат", "черновик", "заголовок столбца, ч")):
                 node.queryEditableText().setTextContents("1")
+        # The clock's labels left out: their renaming, once a second, comes whatever Next does,
+        # and a busy machine's slow round trips to the bus would count it with Next's events.
+        clock = clock_labels(nodes)
+        check(len(clock) == 2, "the clock's minutes and seconds are labels beside its colon")
         with Told.lock:
+            Told.clock = {node.path for node in clock}
             first = len(Told.events)
         buttons["Следующий вопрос"].queryAction().doAction(0)
         check(wait_for_labels(app, lambda names: not {"Ошибка", "Был дан ответ: "} & names),

@@ -305,10 +305,41 @@ QByteArray pixels(xcb_connection_t* x, xcb_window_t drawable, const QRect& rect)
             xcb_get_image_data_length(image.get())};
 }
 
-// Whether the screen shows the window as the program drew it: its part on the screen holds
-// the same pixels as the window. A compositing manager (mutter) shows a new window only once the
-// program has drawn it, and until then finds no window under a click and drops it; a seeing
-// pupil, too, clicks what the screen shows.
+// The parts of `area` around `hole`: above it, below it, and either side of it.
+QList<QRect> around(const QRect& area, const QRect& hole)
+{
+    const QRect cut = area.intersected(hole);
+    if (cut.isEmpty())
+        return {area};
+    QList<QRect> parts{
+        QRect(area.topLeft(), QPoint(area.right(), cut.top() - 1)),
+        QRect(QPoint(area.left(), cut.bottom() + 1), area.bottomRight()),
+        QRect(QPoint(area.left(), cut.top()), QPoint(cut.left() - 1, cut.bottom())),
+        QRect(QPoint(cut.right() + 1, cut.top()), QPoint(area.right(), cut.bottom())),
+    };
+    parts.removeIf([](const QRect& part) { return part.isEmpty(); });
+    return parts;
+}
+
+// The clock's labels, its minutes to its seconds, in the main window's client area of the
+// given size, which tells the screen's scale; with two pixels to spare for the rounding of a
+// fractional scale.
+QRect clockIn(const QSize& client)
+{
+    QRect clock;
+    for (const designed::Place& label : designed::labels)
+        if (QByteArrayView(label.name) == "Label11" || QByteArrayView(label.name) == "Label13")
+            clock |= label.pixels();
+    const double scale = double(client.width()) / mainPlace.width();
+    return QRect((QPointF(clock.topLeft()) * scale).toPoint(),
+                 (QSizeF(clock.size()) * scale).toSize())
+        .adjusted(-2, -2, 2, 2);
+}
+
+// Whether the screen shows the main window as the program drew it: its part on the screen
+// holds the same pixels as the window. A compositing manager (mutter) shows a new window only
+// once the program has drawn it, and until then finds no window under a click and drops it; a
+// seeing pupil, too, clicks what the screen shows.
 bool shownOnScreen(const QString& window)
 {
     static const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> x(
@@ -319,9 +350,17 @@ bool shownOnScreen(const QString& window)
         area.intersected(QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels));
     if (onScreen.isEmpty())
         return false;
-    const QByteArray own =
-        pixels(x.get(), window.toUInt(nullptr, 0), onScreen.translated(-area.topLeft()));
-    return !own.isEmpty() && own == pixels(x.get(), screen->root, onScreen);
+    // The clock's rectangle left out: the program draws a new second there every second, and
+    // between the two pictures, two round trips to the X server, or before a compositing
+    // manager shows it, a busy machine may take longer than that.
+    const QRect clock = clockIn(area.size()).translated(area.topLeft());
+    for (const QRect& part : around(onScreen, clock)) {
+        const QByteArray own =
+            pixels(x.get(), window.toUInt(nullptr, 0), part.translated(-area.topLeft()));
+        if (own.isEmpty() || own != pixels(x.get(), screen->root, part))
+            return false;
+    }
+    return true;
 }
 
 // Waits until the screen shows the window; true when it does.

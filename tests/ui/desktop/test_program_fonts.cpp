@@ -3,6 +3,7 @@
 
 // The program starts with its own faces only, and text in another script typed into a field
 // shows wherever the desktop has a font for it, once the first frame is drawn.
+#include "clock.h"
 #include "desktop/fonts.h"
 #include "desktop/program_start.h"
 #include "desktop/qt_tricks.h"
@@ -184,6 +185,9 @@ void TestProgramFonts::firstFrameLooksAsWithAllTheDesktopFonts()
     // Nothing here returns to the event loop before the last picture, so the desktop's fonts
     // cannot be read in between however slow the machine.
     ui::MainWindow window;
+    // The clock stopped: both pictures of the main window show it at the same time, however
+    // long the fonts take to be read again.
+    stopClock(window);
     window.show();
     window.findChild<QPushButton*>(QStringLiteral("Command5"))->click();
     QWidget* operations = window.referenceWindows().window(ui::Reference::Operations);

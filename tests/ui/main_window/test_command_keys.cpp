@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "announcements.h"
+#include "clock.h"
 #include "desktop/qt_tricks.h"
 #include "function_keys.h"
 #include "patience.h"
 #include "screen_reader/announcer.h"
 #include "window_fixture.h"
-
-#include <QTimer>
 
 #include <functional>
 
@@ -385,6 +384,9 @@ class TestCommandKeys : public QObject
         QFETCH(bool, started);
         const auto afterPressing = [&](bool inReference) {
             WindowFixture f;
+            // The clock stopped before the first wait: both runs say the same time with F3,
+            // however long the windows take to become active.
+            stopClock(*f.window);
             f.window->show();
             if (!QTest::qWaitForWindowActive(f.window.get(), patienceMs))
                 return QStringList{QStringLiteral("the window never became active")};
@@ -392,7 +394,6 @@ class TestCommandKeys : public QObject
                 f.press(layout::Button::Start);
                 f.typeAnswer();
             }
-            f.find<QTimer>(QStringLiteral("Timer1"))->stop(); // the same time in both runs
             f.text(20)->setFocus();
             const auto reference = ui::Reference(pressedIn);
             const auto& references = f.window->referenceWindows();
