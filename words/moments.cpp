@@ -3,9 +3,9 @@
 #include "words/moments.h"
 
 #include "quiz_flow.h"
-#include "speakable.h"
 #include "words/formula_words.h"
 #include "words/key_names.h"
+#include "words/speakable.h"
 #include "words/spelled.h"
 
 #include <array>
@@ -117,7 +117,7 @@ Message focusedCell(std::string_view name, std::string_view text)
 
 Message grade(std::string_view caption)
 {
-    return {core::speakable(caption), std::string(caption)};
+    return {speakable(caption), std::string(caption)};
 }
 
 } // namespace words

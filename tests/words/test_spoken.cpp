@@ -4,10 +4,10 @@
 #include "function_keys.h"
 #include "qs.h"
 #include "question_bank.h"
-#include "speakable.h"
 #include "words/cell_names.h"
 #include "words/formula_words.h"
 #include "words/moments.h"
+#include "words/speakable.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -349,7 +349,7 @@ class TestSpoken : public QObject
     {
         QFETCH(QString, shown);
         QFETCH(QString, spoken);
-        QCOMPARE(qs(core::speakable(shown.toStdString())), spoken);
+        QCOMPARE(qs(words::speakable(shown.toStdString())), spoken);
     }
 
     // Whatever is said carries no punctuation that a voice reads aloud, and the opening names

@@ -8,8 +8,8 @@
 #include "desktop/taskbar.h"
 #include "reference_windows/reference_contents.h"
 #include "screen_reader/unseen_text.h"
-#include "speakable.h"
 #include "widgets/twips.h"
+#include "words/speakable.h"
 
 #include <QPainter>
 
@@ -51,7 +51,7 @@ void addLinesOfText(QWidget* window, const ReferenceContent& content)
     const int count = static_cast<int>(lines.size());
     const QSize size = content.size;
     for (int i = 0; i < count; ++i) {
-        const std::string said = core::speakable(lines[i].toStdString());
+        const std::string said = words::speakable(lines[i].toStdString());
         auto* line = new UnseenText(QAccessible::StaticText, QString::fromStdString(said), window);
         line->setFocusPolicy(Qt::TabFocus);
         const int top = size.height() * i / count;

@@ -5,9 +5,8 @@
 #include <string>
 #include <string_view>
 
-// The texts that the windows show, as a screen reader should get them; words/ words what
-// the program says beyond them.
-namespace core
+// The texts that the windows show, as a screen reader should get them.
+namespace words
 {
 
 // A text shown on screen as a voice should get it: brackets, colons, dashes and exclamation
@@ -15,4 +14,4 @@ namespace core
 // and the signs of the operations become words in lower case.
 [[nodiscard]] std::string speakable(std::string_view shown);
 
-} // namespace core
+} // namespace words

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "speakable.h"
+#include "words/speakable.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-namespace core
+namespace words
 {
 
 namespace
@@ -100,4 +100,4 @@ std::string speakable(std::string_view shown)
     return tidied(text);
 }
 
-} // namespace core
+} // namespace words
