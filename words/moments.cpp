@@ -4,6 +4,7 @@
 
 #include "quiz_flow.h"
 #include "speakable.h"
+#include "stage.h"
 #include "words/formula_words.h"
 #include "words/key_names.h"
 #include "words/spelled.h"
@@ -73,10 +74,15 @@ Message question(int questionNo, core::ExpressionId id)
 
 Message questionAgain(const core::QuizState& state)
 {
-    if (!state.underWay())
+    switch (core::stageOf(state)) {
+    case core::Stage::NotStarted:
         return opening();
-    if (state.exitPresses > 0)
+    case core::Stage::Asking:
+    case core::Stage::LastChecked:
+        break;
+    case core::Stage::GradeShown:
         return grade(core::gradeCaption(state.questionNo, state.errorCount));
+    }
     return question(state.questionNo, state.currentExpression());
 }
 
