@@ -3,6 +3,8 @@
 
 #include "quiz_flow.h"
 
+#include "stage.h"
+
 #include <algorithm>
 #include <cassert>
 
@@ -27,12 +29,18 @@ void drawQuestionOrder(QuizState& state, const UniformSource& random)
 
 NextOutcome decideNext(QuizState& state)
 {
-    if (!state.underWay())
+    switch (stageOf(state)) {
+    case Stage::NotStarted:
         return {.refusal = Notice::PressStart};
     // The last question has no next one: once it is graded, a keyboard press of the (moved-away)
-    // Next button leaves everything as it is, the verdict included.
-    if (lastQuestionGraded(state))
+    // Next button leaves everything as it is, the verdict included. Once the grade is shown,
+    // Next is gone from the window and nothing may move the test on.
+    case Stage::LastChecked:
+    case Stage::GradeShown:
         return {};
+    case Stage::Asking:
+        break;
+    }
     if (!state.currentGraded())
         return {.refusal = Notice::PressCheck, .verdictsCleared = true};
     ++state.questionNo;
@@ -49,20 +57,17 @@ NextOutcome decideStart(QuizState& state, const UniformSource& random)
     return next;
 }
 
-bool lastQuestionGraded(const QuizState& state)
-{
-    return state.questionNo == expressionCount && state.currentGraded();
-}
-
 ExitOutcome decideExit(QuizState& state)
 {
+    if (stageOf(state) == Stage::GradeShown) {
+        ++state.exitPresses;
+        return {.endsProgram = true};
+    }
     if (!state.currentGraded())
         return {.refusal = Notice::PressCheck};
     if (state.questionNo < 2)
         return {.endsProgram = true};
     ++state.exitPresses;
-    if (state.exitPresses > 1)
-        return {.endsProgram = true};
     return {.gradeCaption = gradeCaption(state.questionNo, state.errorCount)};
 }
 

@@ -32,9 +32,6 @@ struct NextOutcome {
 // that the first question is shown with the order that Start drew.
 [[nodiscard]] NextOutcome decideStart(QuizState& state, const UniformSource& random);
 
-// The last question is graded: Next has no question left to show, only Exit goes on.
-[[nodiscard]] bool lastQuestionGraded(const QuizState& state);
-
 struct ExitOutcome {
     Refusal refusal{};
     bool endsProgram = false;

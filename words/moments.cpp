@@ -3,6 +3,7 @@
 #include "words/moments.h"
 
 #include "quiz_flow.h"
+#include "stage.h"
 #include "words/formula_words.h"
 #include "words/key_names.h"
 #include "words/speakable.h"
@@ -73,10 +74,15 @@ Message question(int questionNo, core::ExpressionId id)
 
 Message questionAgain(const core::QuizState& state)
 {
-    if (!state.underWay())
+    switch (core::stageOf(state)) {
+    case core::Stage::NotStarted:
         return opening();
-    if (state.exitPresses > 0)
+    case core::Stage::Asking:
+    case core::Stage::LastChecked:
+        break;
+    case core::Stage::GradeShown:
         return grade(core::gradeCaption(state.questionNo, state.errorCount));
+    }
     return question(state.questionNo, state.currentExpression());
 }
 

@@ -10,6 +10,8 @@
 #include "qs.h"
 #include "quiz_flow.h"
 #include "random_seed.h"
+#include "stage.h"
+#include "stage_names.h"
 
 #include <QTest>
 
@@ -217,6 +219,15 @@ struct Model {
         ++seconds;
         return {seconds / 60, seconds % 60};
     }
+
+    [[nodiscard]] Stage stage() const
+    {
+        if (!started)
+            return Stage::NotStarted;
+        if (gradeShown)
+            return Stage::GradeShown;
+        return question == 30 && graded ? Stage::LastChecked : Stage::Asking;
+    }
 };
 
 struct Run {
@@ -381,6 +392,7 @@ void TestRandomFlow::checkInvariants(const Run& run)
     QCOMPARE(s.questionNo, run.model.question);
     QCOMPARE(s.errorCount, run.model.errors);
     QCOMPARE(s.gradedCount == s.questionNo, run.model.graded || !run.model.started);
+    QCOMPARE(stageOf(s), run.model.stage());
     if (s.underWay()) {
         std::set<int> ids(s.questionOrder.begin(), s.questionOrder.end());
         QCOMPARE(int(ids.size()), 30);

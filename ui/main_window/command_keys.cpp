@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/command_keys.h"
 
-#include "quiz_flow.h"
 #include "screen_reader/announcer.h"
+#include "stage.h"
 #include "words/moments.h"
 
 #include <QKeyEvent>
@@ -16,17 +16,6 @@
 
 namespace ui
 {
-
-namespace
-{
-
-void press(QPushButton* button)
-{
-    if (button->isVisible())
-        button->click();
-}
-
-} // namespace
 
 CommandKeys::CommandKeys(QWidget* main, Targets given) : QObject(main), window(main), targets(given)
 {
@@ -86,6 +75,11 @@ bool CommandKeys::eventFilter(QObject* watched, QEvent* event)
 void CommandKeys::carryOut(core::KeyCommand command)
 {
     using enum core::KeyCommand;
+    // A key presses its button as a click does, and only where a click could: Check and Next
+    // go with the table once the grade is shown (Next at the last question is only moved out
+    // of the window, and a press of it is Next's own); Exit and the reference buttons stay.
+    const core::Stage stage = core::stageOf(targets.state);
+    const bool tableShown = core::tableShown(stage);
     switch (command) {
     case SayQuestion:
         targets.announcer->say(words::questionAgain(targets.state));
@@ -103,34 +97,35 @@ void CommandKeys::carryOut(core::KeyCommand command)
         focusFirstCell(layout::GridIndex::R);
         return;
     case Check:
-        press(targets.check);
+        if (tableShown)
+            targets.check->click();
         return;
     case Next:
-        if (core::lastQuestionGraded(targets.state))
+        if (stage == core::Stage::LastChecked)
             targets.announcer->say(words::afterLastQuestion());
-        else
-            press(targets.next);
+        else if (tableShown)
+            targets.next->click();
         return;
     case Exit:
-        press(targets.exit);
+        targets.exit->click();
         return;
     case OpenOperations:
-        press(targets.operations);
+        targets.operations->click();
         return;
     case OpenExample:
-        press(targets.example);
+        targets.example->click();
         return;
     case OpenPrecedence:
-        press(targets.precedence);
+        targets.precedence->click();
         return;
     }
 }
 
 void CommandKeys::focusFirstCell(layout::GridIndex column)
 {
-    QLineEdit* first = targets.grid.cell(column, 1);
-    if (!first->isVisible()) // not once the grade has taken the table's place
+    if (!core::tableShown(core::stageOf(targets.state))) // the grade has taken the table's place
         return;
+    QLineEdit* first = targets.grid.cell(column, 1);
     if (!first->hasFocus()) {
         first->setFocus(Qt::TabFocusReason);
         return;

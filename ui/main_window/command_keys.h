@@ -20,10 +20,11 @@ class Announcer;
 // The program's function keys (core/function_keys.h), for every pupil at the keyboard and most of
 // all for one who cannot see, and Up and Down within a column of the grid. They show nothing and
 // change no Tab stop. The buttons are pressed as a click presses them, refusals included, and only
-// while they are shown; Next, once the last question is graded, says instead that Exit shows the
-// grade. They work from every window of the program: pressed in a reference window, a key that
-// acts on the test brings the main window forward and acts once it is active, so that what it
-// says is not cut short by the window's own title; the reference keys open their window at once.
+// while the stage of the test shows them (core/stage.h); Next, once the last question is graded,
+// says instead that Exit shows the grade. They work from every window of the program: pressed in a
+// reference window, a key that acts on the test brings the main window forward and acts once it is
+// active, so that what it says is not cut short by the window's own title; the reference keys open
+// their window at once.
 class CommandKeys : public QObject
 {
     Q_OBJECT

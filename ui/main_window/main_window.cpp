@@ -11,7 +11,7 @@
 #include "quiz_flow.h"
 #include "screen_reader/accessible_names.h"
 #include "screen_reader/announcer.h"
-#include "screen_reader/quiet_changes.h"
+#include "screen_reader/told_in_order.h"
 #include "widgets/colours.h"
 #include "widgets/focus_frame.h"
 #include "widgets/formula_picture.h"
@@ -208,34 +208,46 @@ void MainWindow::next()
 
 void MainWindow::carryOut(const core::NextOutcome& outcome, QWidget* focusWhenAdvanced)
 {
-    // The table is emptied and the focus placed before Start hides, which would pass the focus
-    // to the next button, and before the question is announced, which a move of the focus
-    // would cut short.
     if (outcome.advanced) {
-        emptyTable();
-        if (focusWhenAdvanced)
-            focusWhenAdvanced->setFocus(Qt::OtherFocusReason);
+        showNextQuestion(outcome.reachedLast, focusWhenAdvanced);
+        return;
     }
     if (outcome.verdictsCleared)
         clearVerdicts();
-    if (outcome.refusal) {
+    if (outcome.refusal)
         showNotice(*outcome.refusal);
-        return;
-    }
-    if (!outcome.advanced)
-        return;
-    label(layout::Label::QuestionNumber)->setText(QString::number(state.questionNo));
-    if (outcome.reachedLast) {
-        using enum layout::Button;
-        moveInTwips(button(Next), layout::lastQuestionNextLeft, layout::lastQuestionNextTop);
-        moveInTwips(button(Check), layout::lastQuestionCheckLeft, layout::lastQuestionCheckTop);
-        // Out of the window, Next would hold the focus where no frame shows it: the focus
-        // goes to Check, which the last question needs next, and Tab passes Next by.
-        button(Next)->setFocusPolicy(Qt::NoFocus);
-        if (focusWidget() == button(Next))
-            button(Check)->setFocus(Qt::OtherFocusReason);
-    }
-    showQuestion();
+}
+
+// The order of the changes is the screen reader's (told_in_order.h): the table emptied
+// quietly, then the rest with the focus moved before Start hides, then the question.
+void MainWindow::showNextQuestion(bool reachedLast, QWidget* focusTo)
+{
+    using enum layout::Button;
+    using enum layout::GridIndex;
+    // The headers of A and B keep whatever the pupil wrote over "A" and "B".
+    const std::array kept{grid.header(A), grid.header(B)};
+    const core::ExpressionId id = state.currentExpression();
+    emptyQuietlyThenAnnounce(
+        grid.fields(), kept,
+        [&] {
+            moveFocusThenHide(focusTo, std::array<QWidget*, 1>{button(Start)});
+            clearVerdicts();
+            label(layout::Label::QuestionNumber)->setText(QString::number(state.questionNo));
+            if (reachedLast) {
+                moveInTwips(button(Next), layout::lastQuestionNextLeft,
+                            layout::lastQuestionNextTop);
+                moveInTwips(button(Check), layout::lastQuestionCheckLeft,
+                            layout::lastQuestionCheckTop);
+                // Out of the window, Next would hold the focus where no frame shows it: the
+                // focus goes to Check, which the last question needs next, and Tab passes Next
+                // by.
+                button(Next)->setFocusPolicy(Qt::NoFocus);
+                if (focusWidget() == button(Next))
+                    button(Check)->setFocus(Qt::OtherFocusReason);
+            }
+            showPicture(id);
+        },
+        *announcer, words::question(state.questionNo, id));
 }
 
 void MainWindow::askToExit()
@@ -295,35 +307,19 @@ void MainWindow::tick()
     label(layout::Label::Seconds)->setText(QString::number(reading.seconds));
 }
 
-void MainWindow::showQuestion()
+void MainWindow::showPicture(core::ExpressionId id)
 {
-    const core::ExpressionId id = state.currentExpression();
     for (int k = 1; k <= core::expressionCount; ++k)
         pictures[static_cast<std::size_t>(k - 1)]->setVisible(k == id);
-    if (id == 0)
-        return;
     grid.header(layout::GridIndex::C)->setText(QString::fromUtf8(core::headerTextOfC(id)));
-    announcer->say(words::question(state.questionNo, id));
 }
 
 void MainWindow::clearVerdicts()
 {
-    button(layout::Button::Start)->hide();
     using enum layout::Label;
     for (layout::Label emptied : {Verdict, DraftVerdict, AnswerEcho})
         empty(label(emptied));
     label(AnswerEcho)->hide();
-}
-
-void MainWindow::emptyTable()
-{
-    // The headers of A and B keep whatever the pupil wrote over "A" and "B".
-    using enum layout::GridIndex;
-    const QuietChanges quiet(grid.fields()); // so that the question shown next is heard
-    for (QLineEdit* field : grid.fields()) {
-        if (field != grid.header(A) && field != grid.header(B))
-            field->clear();
-    }
 }
 
 void MainWindow::showGrade(const QString& caption)
@@ -331,22 +327,17 @@ void MainWindow::showGrade(const QString& caption)
     using enum layout::Label;
     using enum layout::Button;
     timer->stop();
+    std::vector<QWidget*> gone{button(Check), button(Next), button(CheckDraft)};
+    for (layout::Label part : {ResultHeader, ArgumentsCaption, DraftCaption, TabNote, AnswerEcho})
+        gone.push_back(label(part));
+    gone.insert(gone.end(), pictures.begin(), pictures.end());
+    gone.insert(gone.end(), grid.fields().begin(), grid.fields().end());
     // Exit, by its key from a cell, leaves the focus on what the grade hides: it goes to Exit,
-    // which stays in view, before the table goes, so that the screen reader is told one move
-    // and then the grade, not a move per hidden field.
-    if (!focusWidget() || !focusWidget()->isVisibleTo(this) ||
-        std::ranges::find(grid.fields(), focusWidget()) != grid.fields().end() ||
-        focusWidget() == button(Check) || focusWidget() == button(Next) ||
-        focusWidget() == button(CheckDraft))
-        button(Exit)->setFocus(Qt::OtherFocusReason);
-    for (layout::Button gone : {Check, Next, CheckDraft})
-        button(gone)->hide();
-    for (layout::Label gone : {ResultHeader, ArgumentsCaption, DraftCaption, TabNote, AnswerEcho})
-        label(gone)->hide();
-    for (FormulaPicture* picture : pictures)
-        picture->hide();
-    for (QLineEdit* field : grid.fields())
-        field->hide();
+    // which stays in view, and the screen reader is told that one move, then the grade.
+    QWidget* focused = focusWidget();
+    const bool focusGoes =
+        !focused || !focused->isVisibleTo(this) || std::ranges::find(gone, focused) != gone.end();
+    moveFocusThenHide(focusGoes ? button(Exit) : nullptr, gone);
     for (layout::Label emptied : {Verdict, DraftVerdict, CorrectionsNote})
         empty(label(emptied));
     moveInTwips(label(Task), layout::gradeLeft, layout::gradeTop);

@@ -69,9 +69,9 @@ class MainWindow : public QWidget
 
     // Of Next, and of Start, which presses it; a new question puts the focus where given.
     void carryOut(const core::NextOutcome& outcome, QWidget* focusWhenAdvanced);
-    void showQuestion();
+    void showNextQuestion(bool reachedLast, QWidget* focusTo);
+    void showPicture(core::ExpressionId id);
     void clearVerdicts();
-    void emptyTable();
     void showGrade(const QString& caption);
     void showNotice(core::Notice notice) const;
     QLabel* label(layout::Label role) const { return labels[static_cast<std::size_t>(role) - 1]; }

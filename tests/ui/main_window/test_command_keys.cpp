@@ -477,20 +477,38 @@ class TestCommandKeys : public QObject
         QVERIFY(voice->accessibleName().startsWith("Вопрос 1. "));
     }
 
-    // Once the grade has taken the table's place, F8 and F9 press nothing, as hidden buttons
-    // cannot be clicked.
+    // Once the grade has taken the table's place, F5 to F9 do nothing and say nothing, as
+    // hidden buttons cannot be clicked: the grade after the last question too, where F9 no
+    // longer says how to see the grade.
+    void noKeyPressesAHiddenButton_data()
+    {
+        QTest::addColumn<QList<Step>>("steps");
+        QTest::addColumn<QString>("grade");
+        using enum Step;
+        QTest::newRow("the grade after 2 questions")
+            << QList<Step>{Start, Answer, Check, Next, Answer, Check, Exit}
+            << "Label1 1 Ваша оценка: 3";
+        QList<Step> wholeTest{Start};
+        for (int question = 1; question <= core::expressionCount; ++question)
+            wholeTest << Answer << Check << Next;
+        QTest::newRow("the grade after the last question")
+            << (wholeTest << Exit) << "Label1 1 Ваша оценка: 3";
+    }
     void noKeyPressesAHiddenButton()
     {
+        QFETCH(QList<Step>, steps);
+        QFETCH(QString, grade);
         WindowFixture f;
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
-        using enum Step;
-        take(f, {Start, Answer, Check, Next, Answer, Check, Exit}, true);
+        take(f, steps, true);
         const QStringList graded = outcome(f);
-        QVERIFY(graded.contains("Label1 1 Ваша оценка: 3"));
+        QVERIFY2(graded.contains(grade), qPrintable(graded.join('\n')));
+        const Announcements announced(f.window.get());
         for (int key : {5, 6, 7, 8, 9})
             pressKey(functionKey(key));
         QCOMPARE(outcome(f), graded);
+        QCOMPARE(announced.spoken, QStringList{});
     }
 };
 

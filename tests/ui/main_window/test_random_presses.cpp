@@ -5,6 +5,7 @@
 // the window shows. Set TRUTH_TABLES_SEED to replay a run.
 #include "adversarial_texts.h"
 #include "random_seed.h"
+#include "stage_shown.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -65,9 +66,11 @@ void TestRandomPresses::checkWindow(const WindowFixture& f)
              s.questionNo ? QString::number(s.questionNo) : QString());
     if (s.gradedCount > 0)
         QCOMPARE(f.label(layout::Label::ErrorCount)->text(), QString::number(s.errorCount));
-    const bool gradeShown = !f.command(layout::Button::Check)->isVisibleTo(f.window.get());
+    // What the pupil sees tells the stage the state is at, after every operation.
+    const core::Stage stage = core::stageOf(s);
+    QCOMPARE(stageShown(f), stageName(stage));
     const QList<int> shown = f.shownPictures();
-    if (gradeShown || !s.underWay())
+    if (stage == core::Stage::NotStarted || stage == core::Stage::GradeShown)
         QCOMPARE(shown, QList<int>{});
     else
         QCOMPARE(shown, QList<int>{s.currentExpression()});

@@ -4,6 +4,7 @@
 #include "designed_places.h"
 #include "grade_rows.h"
 #include "patience.h"
+#include "stage_shown.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -39,11 +40,14 @@ void TestWholeTest::thirtyQuestionsWithTwoWrong()
     WindowFixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
+    using enum core::Stage;
+    QCOMPARE(stages(f), stagesAt(NotStarted));
     f.press(layout::Button::Start);
 
     std::set<QString> asked;
     for (int question = 1; question <= 30; ++question) {
         QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QString::number(question));
+        QCOMPARE(stages(f), stagesAt(Asking));
         const QString formula = f.currentFormula();
         QVERIFY2(asked.insert(formula).second, qPrintable(formula));
         f.typeAnswer(question == 4 || question == 30 ? 3 : 0);
@@ -51,6 +55,7 @@ void TestWholeTest::thirtyQuestionsWithTwoWrong()
         QCOMPARE(f.label(layout::Label::Verdict)->text(), question == 4 || question == 30
                                                               ? QStringLiteral("Ошибка")
                                                               : QStringLiteral("Правильно"));
+        QCOMPARE(stages(f), stagesAt(question < 30 ? Asking : LastChecked));
         if (question < 30)
             f.press(layout::Button::Next);
     }
@@ -73,8 +78,10 @@ void TestWholeTest::thirtyQuestionsWithTwoWrong()
     QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QStringLiteral("30"));
     QCOMPARE(f.label(layout::Label::Verdict)->text(), verdict);
     QCOMPARE(f.notices, QStringList{});
+    QCOMPARE(stages(f), stagesAt(LastChecked));
 
     f.press(layout::Button::Exit);
+    QCOMPARE(stages(f), stagesAt(GradeShown));
     QCOMPARE(f.label(layout::Label::Task)->text(), QStringLiteral("Ваша оценка: 5")); // p = 93.3
     QCOMPARE(f.endRequests, 0);
     QVERIFY(!f.find<QTimer>("Timer1")->isActive());
@@ -98,6 +105,7 @@ void TestWholeTest::thirtyQuestionsWithTwoWrong()
 
     f.press(layout::Button::Exit);
     QCOMPARE(f.endRequests, 1);
+    QCOMPARE(stages(f), stagesAt(GradeShown));
 }
 
 void TestWholeTest::gradeFromFewQuestions_data()
@@ -119,9 +127,11 @@ void TestWholeTest::gradeFromFewQuestions()
         f.typeAnswer((q * errors) % questions < errors ? 1 : 0);
         f.press(layout::Button::Check);
     }
+    QCOMPARE(stages(f), stagesAt(core::Stage::Asking));
     f.press(layout::Button::Exit);
     QCOMPARE(f.label(layout::Label::Task)->text(), caption);
     QCOMPARE(f.endRequests, 0);
+    QCOMPARE(stages(f), stagesAt(core::Stage::GradeShown));
     f.press(layout::Button::Exit);
     QCOMPARE(f.endRequests, 1);
     QCOMPARE(f.notices, QStringList{});

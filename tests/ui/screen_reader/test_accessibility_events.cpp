@@ -115,7 +115,30 @@ void answerFirstQuestion(WindowFixture& f)
     f.press(layout::Button::Check);
 }
 
+// Questions 1 to `last` answered and checked, moving on with clicks on Next.
+void answerUpTo(WindowFixture& f, int last)
+{
+    answerFirstQuestion(f);
+    for (int question = 2; question <= last; ++question) {
+        f.press(layout::Button::Next);
+        f.typeAnswer();
+        f.press(layout::Button::Check);
+    }
+}
+
+// The steps that move the focus, hide controls and announce, each pressed from where a pupil
+// presses it.
+enum class Step {
+    StartBySpace,
+    NextByKeyFromAFilledCell,
+    NextToTheLastBySpace,
+    GradeByKeyFromACell,
+    GradeBySpaceOnExit
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Step)
 
 class TestAccessibilityEvents : public QObject
 {
@@ -203,6 +226,94 @@ class TestAccessibilityEvents : public QObject
         }
         QVERIFY(emptied >= 0);
         QVERIFY(announcement > emptied);
+    }
+
+    // A step that moves the focus and hides controls moves the focus first, once, to where the
+    // pupil goes next, so that no control hides with the focus on it (Qt would pass the focus
+    // on, and the screen reader speak every move); everything the step tells of the grid, of
+    // the focus and of what hides comes before its announcement, which comes once, last.
+    void eachStepIsToldInItsOrder_data()
+    {
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<QStringList>("moves"); // the focus's moves, in order
+        QTest::newRow("Start by Space: to A1") << Step::StartBySpace << QStringList{"Text4"};
+        QTest::newRow("Next by its key from a filled cell: the focus stays")
+            << Step::NextByKeyFromAFilledCell << QStringList{};
+        QTest::newRow("Next by Space to the last question: to Check")
+            << Step::NextToTheLastBySpace << QStringList{"Command2"};
+        QTest::newRow("the grade by Exit's key from a cell: to Exit")
+            << Step::GradeByKeyFromACell << QStringList{"Command3"};
+        QTest::newRow("the grade by Space on Exit: the focus stays")
+            << Step::GradeBySpaceOnExit << QStringList{};
+    }
+    void eachStepIsToldInItsOrder()
+    {
+        QFETCH(Step, step);
+        QFETCH(QStringList, moves);
+        WindowFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
+        Bridge bridge;
+        QWidget* from = nullptr;
+        Qt::Key key = Qt::Key_Space;
+        switch (step) {
+        case Step::StartBySpace:
+            from = f.command(layout::Button::Start);
+            break;
+        case Step::NextByKeyFromAFilledCell:
+            answerFirstQuestion(f);
+            for (int n = 1; n <= 80; ++n)
+                if (f.text(n)->text().isEmpty())
+                    f.text(n)->setText(QStringLiteral("1"));
+            from = f.cell(8, 8);
+            key = Qt::Key_F9;
+            break;
+        case Step::NextToTheLastBySpace:
+            answerUpTo(f, core::expressionCount - 1);
+            from = f.command(layout::Button::Next);
+            break;
+        case Step::GradeByKeyFromACell:
+        case Step::GradeBySpaceOnExit:
+            answerUpTo(f, 2);
+            from = step == Step::GradeBySpaceOnExit ? f.command(layout::Button::Exit)
+                                                    : static_cast<QWidget*>(f.cell(8, 8));
+            key = step == Step::GradeBySpaceOnExit ? Qt::Key_Space : Qt::Key_F10;
+            break;
+        }
+        from->setFocus();
+        QCOMPARE(QApplication::focusWidget(), from);
+        Bridge::events().clear();
+        QTest::keyClick(from, key);
+
+        QStringList moved, hiddenWithTheFocus;
+        QString focus = from->objectName();
+        qsizetype announcement = -1, lastTold = -1;
+        const QList<Event>& events = Bridge::events();
+        for (qsizetype i = 0; i < events.size(); ++i) {
+            const Event& e = events[i];
+            if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification) {
+                QVERIFY2(announcement < 0, "announced twice");
+                announcement = i;
+            }
+            if (e.object.isEmpty()) // the announcer's own showing and hiding
+                continue;
+            if (e.type == QAccessible::Focus) {
+                moved << e.object;
+                focus = e.object;
+            }
+            if (e.type == QAccessible::ObjectHide && e.object == focus)
+                hiddenWithTheFocus << e.object;
+            if (e.type == QAccessible::Focus || e.type == QAccessible::ObjectHide ||
+                e.object.startsWith(QLatin1String("Text")))
+                lastTold = i;
+        }
+        QCOMPARE(moved, moves);
+        QCOMPARE(hiddenWithTheFocus, QStringList{});
+        QVERIFY(announcement >= 0);
+        QVERIFY2(announcement > lastTold,
+                 qPrintable(QStringLiteral("announced before event %1 of %2")
+                                .arg(events[lastTold].type)
+                                .arg(events[lastTold].object)));
     }
 
     // Once Next is done, the bridge is told everything again, as before it.
