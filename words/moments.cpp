@@ -86,6 +86,18 @@ Message questionAgain(const core::QuizState& state)
     return question(state.questionNo, state.currentExpression());
 }
 
+std::optional<Message> toldByKey(core::KeyCommand command, const core::QuizState& state)
+{
+    using enum core::KeyCommand;
+    if (command == SayQuestion)
+        return questionAgain(state);
+    if (command == SayTime)
+        return time(state.elapsedSeconds);
+    if (command == Next && core::stageOf(state) == core::Stage::LastChecked)
+        return afterLastQuestion();
+    return std::nullopt;
+}
+
 Message checked(const core::CheckOutcome& graded)
 {
     const std::string answer = answerOf(graded);

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "checks.h"
+#include "function_keys.h"
 #include "question_bank.h"
 #include "quiz_state.h"
 #include "words/message.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // Every moment that the program tells a pupil who cannot see of, where a seeing pupil notices
@@ -33,6 +35,12 @@ namespace words
 // The question asked now, for the key that repeats it: before Start how to start, once the
 // grade is shown the grade.
 [[nodiscard]] Message questionAgain(const core::QuizState& state);
+
+// What a key of core/function_keys.h tells instead of acting, at this stage of the test: the
+// question or the time, and Next's words once the last question is checked; nothing for a key
+// that acts. A key that only tells is added here and to the key table, and nowhere else.
+[[nodiscard]] std::optional<Message> toldByKey(core::KeyCommand command,
+                                               const core::QuizState& state);
 
 // A graded answer: the verdict and the error count, then the answer given, one sign at a time in
 // speech.

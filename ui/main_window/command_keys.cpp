@@ -74,19 +74,16 @@ bool CommandKeys::eventFilter(QObject* watched, QEvent* event)
 
 void CommandKeys::carryOut(core::KeyCommand command)
 {
+    if (const std::optional<words::Message> told = words::toldByKey(command, targets.state)) {
+        targets.announcer->say(*told);
+        return;
+    }
     using enum core::KeyCommand;
     // A key presses its button as a click does, and only where a click could: Check and Next
     // go with the table once the grade is shown (Next at the last question is only moved out
     // of the window, and a press of it is Next's own); Exit and the reference buttons stay.
-    const core::Stage stage = core::stageOf(targets.state);
-    const bool tableShown = core::tableShown(stage);
+    const bool tableShown = core::tableShown(core::stageOf(targets.state));
     switch (command) {
-    case SayQuestion:
-        targets.announcer->say(words::questionAgain(targets.state));
-        return;
-    case SayTime:
-        targets.announcer->say(words::time(targets.state.elapsedSeconds));
-        return;
     case ToArguments:
         focusFirstCell(layout::GridIndex::A);
         return;
@@ -101,9 +98,7 @@ void CommandKeys::carryOut(core::KeyCommand command)
             targets.check->click();
         return;
     case Next:
-        if (stage == core::Stage::LastChecked)
-            targets.announcer->say(words::afterLastQuestion());
-        else if (tableShown)
+        if (tableShown)
             targets.next->click();
         return;
     case Exit:
@@ -117,6 +112,10 @@ void CommandKeys::carryOut(core::KeyCommand command)
         return;
     case OpenPrecedence:
         targets.precedence->click();
+        return;
+    // The keys that only tell were told above; a key of the table that does nothing at all
+    // fails test_command_keys.
+    default:
         return;
     }
 }

@@ -305,6 +305,38 @@ class TestCommandKeys : public QObject
         QCOMPARE(run(steps, true), byClick);
     }
 
+    // Every key of the table does something a pupil notices while a question is asked: it
+    // speaks, moves the focus, changes the test, refuses, or opens a window. A key added to the
+    // table and carried out nowhere fails here.
+    void everyKeyDoesSomething_data()
+    {
+        QTest::addColumn<int>("key");
+        for (const core::CommandKey& key : core::commandKeys)
+            QTest::addRow("F%d", key.functionKey) << key.functionKey;
+    }
+    void everyKeyDoesSomething()
+    {
+        QFETCH(int, key);
+        WindowFixture f;
+        stopClock(*f.window);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
+        f.press(layout::Button::Start);
+        f.typeAnswer();
+        f.command(layout::Button::Check)->setFocus(); // no key leads here
+        const Announcements announced(f.window.get());
+        const auto noticed = [&] {
+            QStringList seen = outcome(f);
+            seen << QApplication::focusWidget()->objectName() << announced.spoken;
+            for (auto reference : allReferences)
+                seen << QString::number(f.window->referenceWindows().window(reference) != nullptr);
+            return seen;
+        };
+        const QStringList before = noticed();
+        pressKey(functionKey(key));
+        QVERIFY(noticed() != before);
+    }
+
     // F1, F11 and F12 open the reference windows as their buttons do, at any stage, the focus
     // where it was; pressed in another reference window, at once, without bringing the main
     // window forward over the window being read first.
