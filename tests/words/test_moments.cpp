@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "function_keys.h"
 #include "qs.h"
 #include "question_bank.h"
 #include "quiz_flow.h"
@@ -169,6 +170,17 @@ class TestMoments : public QObject
         QTest::addColumn<words::Message>("message");
         for (const Moment& m : everyMoment())
             QTest::addRow("%s", qPrintable(m.name)) << m.message;
+        // And whatever any key of the table tells in any stage, a key added later among them.
+        const std::pair<const char*, QuizState> stages[] = {
+            {"before Start", QuizState{}},
+            {"asking question 2", asking(2, 1, 0, 0)},
+            {"the last question checked", asking(expressionCount, expressionCount, 3, 0)},
+            {"the grade shown", asking(expressionCount, expressionCount, 3, 1)},
+        };
+        for (const CommandKey& key : commandKeys)
+            for (const auto& [stage, state] : stages)
+                if (const std::optional<words::Message> told = words::toldByKey(key.command, state))
+                    QTest::addRow("F%d, %s", key.functionKey, stage) << *told;
     }
     void everyMomentIsWordedForTheEarAndTheFinger()
     {
