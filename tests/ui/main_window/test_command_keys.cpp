@@ -260,7 +260,6 @@ class TestCommandKeys : public QObject
             }
             f.find<QTimer>(QStringLiteral("Timer1"))->stop(); // the same time in both runs
             f.text(20)->setFocus();
-            auto* voice = f.window->findChild<ui::Announcer*>();
             const auto reference = ui::Reference(pressedIn);
             const auto& references = f.window->referenceWindows();
             const_cast<ui::ReferenceWindows&>(references).open(reference);
@@ -271,7 +270,7 @@ class TestCommandKeys : public QObject
                 if (!QTest::qWaitForWindowActive(f.window.get(), patienceMs))
                     return QStringList{QStringLiteral("the window never became active again")};
             }
-            voice->setAccessibleName({});
+            const Announcements heard(f.window.get());
             QWidget* active = QApplication::activeWindow();
             QTest::keyClick(active->focusWidget() ? active->focusWidget() : active,
                             functionKey(key));
@@ -284,7 +283,7 @@ class TestCommandKeys : public QObject
             seen << QStringLiteral("focus %1")
                         .arg(f.window->focusWidget() ? f.window->focusWidget()->objectName()
                                                      : QString());
-            seen << QStringLiteral("said %1").arg(voice->accessibleName());
+            seen << QStringLiteral("said %1").arg(heard.spoken.join(QStringLiteral(" / ")));
             for (auto other :
                  {ui::Reference::Operations, ui::Reference::Example, ui::Reference::Precedence}) {
                 QWidget* window = references.window(other);
@@ -329,7 +328,8 @@ class TestCommandKeys : public QObject
         QCOMPARE(QApplication::focusWidget(), f.cell(0, 1));
         order.removeAll(QStringLiteral("focus Command1")); // a click focuses Start first
         QCOMPARE(order, (QStringList{"focus Text4", "announced"}));
-        QVERIFY(voice->accessibleName().startsWith("Вопрос 1. Формула, "));
+        QCOMPARE(announced.spoken.size(), 1);
+        QVERIFY(announced.spoken[0].startsWith("Вопрос 1. Формула, "));
     }
 
     // Once the grade has taken the table's place, F8 and F9 press nothing, as hidden buttons
