@@ -67,10 +67,15 @@ def question(number):
 
 
 def orcas_own(utterance):
-    """Whether an utterance is a word of Orca's own, such as a role's, and not the program's:
-    the program speaks Russian words and digits, Orca in the C locale English ones, and the
-    at-spi name of a notification's role where it says that role."""
-    return utterance == NOTIFICATION or re.fullmatch(r"[A-Za-z]+( [A-Za-z]+)*", utterance)
+    """Whether an utterance is a word of Orca's own, such as a role's, and not the program's nor
+    the echo of a key pressed ('space', 'tab', 'left shift'): the program speaks Russian words
+    and digits, Orca in the C locale English ones, and the at-spi name of a notification's role
+    where it says that role."""
+    if utterance == NOTIFICATION:
+        return True
+    word = utterance.lower()
+    echo = word in Keys.named or re.fullmatch(r"(left |right )?(shift|alt|control)", word)
+    return re.fullmatch(r"[a-z]+( [a-z]+)*", word) is not None and not echo
 
 
 MOST_KEYS = 75  # for a question of three arguments, from hearing it to hearing its verdict
@@ -169,13 +174,16 @@ class Speech:
 
 
 class Keys:
-    """Every key pressed, so that a stretch of the test can count its keys."""
+    """Every key pressed, so that a stretch of the test can count its keys, and the names of
+    the keys, which Orca echoes."""
     pressed = 0
+    named = set()
 
 
 def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
     Keys.pressed += 1
+    Keys.named.update(name.lower().split("+"))
 
 
 class Reader:
