@@ -24,6 +24,8 @@ Announcer::Announcer(QWidget* parent)
 void Announcer::say(const words::Message& message)
 {
     if (announces) {
+        // From the hidden notification: Orca handles every event of a notification, where it
+        // drops one of another object that follows one of the same kind within 0.1 s.
         announce(this, QString::fromStdString(message.speech));
         return;
     }
