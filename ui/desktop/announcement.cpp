@@ -26,6 +26,9 @@ void announce([[maybe_unused]] QObject* object, [[maybe_unused]] const QString& 
     if (!announcesHere())
         return;
     QAccessibleAnnouncementEvent event(object, message);
+    // After what the screen reader says already: after Start, the cell that took the focus
+    // first. Orca 48 weighs no politeness; it takes a focus event before any other waiting and
+    // says the announcement next, whole (measured with Orca 48.1).
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&event);
 #endif
