@@ -205,12 +205,17 @@ def main():
         buttons["Следующий вопрос"].queryAction().doAction(0)
         check(wait_for_labels(app, lambda names: not {"Ошибка", "Был дан ответ: "} & names),
               "after Next the verdict and the answer echo read empty")
-        question = ("object:state-changed:showing", pyatspi.ROLE_NOTIFICATION, 1)
+        # The question is told as an announcement where the program's Qt has them (6.8), else
+        # by a notification shown.
+        def telling(event):
+            return event[0] == "object:announcement" or \
+                event == ("object:state-changed:showing", pyatspi.ROLE_NOTIFICATION, 1)
+
         deadline = time.time() + PATIENCE
-        while time.time() < deadline and question not in Told.since(first):
+        while time.time() < deadline and not any(map(telling, Told.since(first))):
             time.sleep(0.1)
         told = Told.since(first)
-        shown = told.index(question) if question in told else None
+        shown = next((i for i, event in enumerate(told) if telling(event)), None)
         print(f"EVENTS : {shown} events from Next before it shows the next question, the table "
               "full")
         check(shown is not None and shown < DELUGE,

@@ -212,7 +212,7 @@ def run(program, home):
         start(reader.orca_command(orca_prefs, display.path))
         check(display.wait_for(r"^Screen reader on\.$") is not None, "Orca has started")
         start([program], keep_output=True, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        check(display.wait_for(rf"^{reader.NOTIFICATION} Тест не начат") is not None,
+        check(display.wait_for(reader.told(r"Тест не начат")) is not None,
               "the window says how to start")
         # Without a line of its own, Orca shows a notification's spoken words on the display.
         display.spoken_alike = not line_of_its_own()

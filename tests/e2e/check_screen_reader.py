@@ -37,8 +37,46 @@ FORMULA_WORDS = r"(?:(?:не|и|или|из|следует|равносильн�
 # A label's role word is said by Orca 43 only: the lines of a window are heard by their text.
 BUTTON, TEXT, NOTIFICATION = (Atspi.role_get_name(role) for role in (
     Atspi.Role.PUSH_BUTTON, Atspi.Role.TEXT, Atspi.Role.NOTIFICATION))
-QUESTION = (NOTIFICATION + r" Вопрос {}\. (" + FORMULA_WORDS + r")\. (Два|Три) "
-            r"аргумента")
+
+
+def orca_version():
+    """Orca's major version, as it tells it."""
+    told = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    return int(re.search(r"\d+", told).group())
+
+
+# Each moment that the program tells by itself (the opening, a question, a verdict, the time, the
+# grade) Orca 43 says after the word for a notification's role, in one utterance: the program
+# shows a notification there, its Qt (6.4) having no announcements. Orca 48, which comes with Qt
+# 6.8, is told each moment as an announcement, which it says alone, with no word of its own
+# before it.
+TOLD_ALONE = orca_version() >= 48
+
+
+class Told(str):
+    """The pattern of a moment that the program tells, made by told()."""
+
+
+def told(pattern):
+    return Told(("^" if TOLD_ALONE else rf"^{NOTIFICATION} ") + pattern)
+
+
+def question(number):
+    return told(r"Вопрос " + str(number) + r"\. (" + FORMULA_WORDS + r")\. (Два|Три) аргумента")
+
+
+def orcas_own(utterance):
+    """Whether an utterance is a word of Orca's own, such as a role's, and not the program's nor
+    the echo of a key pressed ('space', 'tab', 'left shift'): the program speaks Russian words
+    and digits, Orca in the C locale English ones, and the at-spi name of a notification's role
+    where it says that role."""
+    if utterance == NOTIFICATION:
+        return True
+    word = utterance.lower()
+    echo = word in Keys.named or re.fullmatch(r"(left |right )?(shift|alt|control)", word)
+    return re.fullmatch(r"[a-z]+( [a-z]+)*", word) is not None and not echo
+
+
 MOST_KEYS = 75  # for a question of three arguments, from hearing it to hearing its verdict
 
 failures = []
@@ -103,20 +141,14 @@ class Speech:
               f"log is in {path}):\n" + since[:20000])
 
     def utterances(self):
-        """What was said, one utterance each; a notification's role word and its text as one
-        (Orca 43 says them as one utterance, Orca 48 as two)."""
+        """What was said, one utterance each, as Orca logs them."""
         with self.lock:
-            said = re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{", self.text)
-        joined = []
-        for utterance in said:
-            if joined and joined[-1] == NOTIFICATION:
-                joined[-1] += " " + utterance
-            else:
-                joined.append(utterance)
-        return joined
+            return re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{", self.text)
 
     def wait_for(self, pattern):
-        """The first new utterance that matches, or None when none comes in time."""
+        """The first new utterance that matches, or None when none comes in time. Where Orca
+        says a moment that the program tells alone (a pattern made by told()), a word of Orca's
+        own just before it fails the check: the word for a notification's role, say."""
         deadline = time.time() + PATIENCE
         while time.time() < deadline:
             said = self.utterances()
@@ -124,6 +156,9 @@ class Speech:
                 if re.search(pattern, said[i]):
                     self.heard = i + 1
                     self.heard_now()
+                    if isinstance(pattern, Told) and TOLD_ALONE and i and orcas_own(said[i - 1]):
+                        check(False, f"Orca says {said[i]!r} alone, with no word of its own "
+                              f"before it: {said[i - 1]!r}")
                     return said[i]
             time.sleep(0.05)
         return None
@@ -138,13 +173,16 @@ class Speech:
 
 
 class Keys:
-    """Every key pressed, so that a stretch of the test can count its keys."""
+    """Every key pressed, so that a stretch of the test can count its keys, and the names of
+    the keys, which Orca echoes."""
     pressed = 0
+    named = set()
 
 
 def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
     Keys.pressed += 1
+    Keys.named.update(name.lower().split("+"))
 
 
 class Reader:
@@ -262,9 +300,9 @@ def answer_by_keys(speech, number, formula, arguments, in_first_cell=False):
         check(False, f"the first result cell says its row's arguments: {said!r}")
     fill_column(speech, r)
     key("F8")
-    said = speech.wait_for(rf"^{NOTIFICATION} (Правильно|Ошибка)\. ")
-    check(said is not None and said.startswith(f"{NOTIFICATION} Правильно. Ошибок ") and
-          said.endswith(" Был дан ответ, " + " ".join(r) + "."),
+    said = speech.wait_for(told(r"(Правильно|Ошибка)\. "))
+    check(said is not None and re.search(told(r"Правильно\. Ошибок \d+\. Был дан ответ, " +
+                                               " ".join(r) + r"\.$"), said),
           f"question {number} answered right by keys: {said!r}")
 
 
@@ -289,7 +327,7 @@ def press_and_hear(speech, pattern, what, name="space"):
 
 def question_heard(number, said):
     """The formula in words and the number of arguments of a question as it was said."""
-    heard = re.search(QUESTION.format(number), said)
+    heard = re.search(question(number), said)
     return heard.group(1).strip(), 3 if heard.group(2) == "Три" else 2
 
 
@@ -318,15 +356,15 @@ def take_question_by_keys(speech, number, said):
     keys that change nothing of the answer."""
     formula, arguments = question_heard(number, said)
     first = Keys.pressed
-    press_and_hear(speech, QUESTION.format(number), "F2 says the question again", "F2")
+    press_and_hear(speech, question(number), "F2 says the question again", "F2")
     answer_by_keys(speech, number, formula, arguments)
     keys = Keys.pressed - first
     print(f"KEYS   : {keys} keys for question {number} ({arguments} arguments), from hearing it "
           f"to hearing its verdict")
     check(keys <= MOST_KEYS, f"at most {MOST_KEYS} keys for a question")
-    press_and_hear(speech, rf"^{NOTIFICATION} Уже проверено\. Правильно\. Ошибок \d+\. Был дан ответ, ",
+    press_and_hear(speech, told(r"Уже проверено\. Правильно\. Ошибок \d+\. Был дан ответ, "),
                    "Check pressed again says the verdict that stands", "F8")
-    press_and_hear(speech, rf"^{NOTIFICATION} Время, \d+ минут[аы]? \d+ секунд[аы]?\.$",
+    press_and_hear(speech, told(r"Время, \d+ минут[аы]? \d+ секунд[аы]?\.$"),
                    "F3 says the time", "F3")
     row = 7 if arguments == 3 else 3
     press_and_hear(speech, rf"^результат, строка {row}, а \d, бэ \d(, цэ \d)? {TEXT}",
@@ -341,11 +379,11 @@ def take_whole_test(speech):
     for number in range(1, 31):
         first_utterance = len(speech.utterances())
         key("space" if number == 1 else "F9")
-        said = speech.wait_for(QUESTION.format(number))
+        said = speech.wait_for(question(number))
         if said is None:
             print(f"UNHEARD: question {number}; F2 asks for it again")
             key("F2")
-            said = speech.wait_for(QUESTION.format(number))
+            said = speech.wait_for(question(number))
             check(said is not None, f"F2 says question {number}")
         else:
             heard += 1
@@ -363,7 +401,7 @@ def take_whole_test(speech):
     print(f"KEYS   : {Keys.pressed} keys in all, from the opening to the last verdict")
     check(heard == 30, f"{heard} of 30 questions heard as they were shown")
     check(move_to(speech, rf"^Выход {BUTTON}", "Tab"), "Tab reaches Exit")
-    press_and_hear(speech, rf"^{NOTIFICATION} Ваша оценка, 5\.?$", "Exit speaks the grade")
+    press_and_hear(speech, told(r"Ваша оценка, 5\.?$"), "Exit speaks the grade")
 
 
 def started_in_first_cell(speech, first_utterance):
@@ -389,8 +427,8 @@ def fill_table_by_tab(speech, in_first_cell=lambda: None):
     check(said.startswith(f"заголовок столбца, черновик 1 {TEXT}"),
           "Tab goes on from the last result cell to the draft headers")
     check(move_to(speech, rf"^Проверить {BUTTON}", "Tab"), "Tab reaches Check")
-    press_and_hear(speech, rf"^{NOTIFICATION} Ошибка\. Ошибок 1\. Был дан ответ, "
-                   r"1 1 1 1 1 1 1 1\.$", "Check speaks the verdict, the error count and the answer")
+    press_and_hear(speech, told(r"Ошибка\. Ошибок 1\. Был дан ответ, 1 1 1 1 1 1 1 1\.$"),
+                   "Check speaks the verdict, the error count and the answer")
 
 
 def orca_command(prefs, log):
@@ -479,8 +517,8 @@ def run(program, home, whole_test):
         start(orca_command(orca_prefs, speech.path))
         check(speech.wait_for(r"^Screen reader on\.$") is not None, "Orca has started")
         start([program], keep_output=True, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        check(speech.wait_for(rf"^{NOTIFICATION} Тест не начат\. Shift Tab 4 раза, пробел\. "
-                              r".* F2, вопрос, ") is not None,
+        check(speech.wait_for(told(r"Тест не начат\. Shift Tab 4 раза, пробел\. .* F2, вопрос, "))
+              is not None,
               "the window says how to start, and the keys, once Orca has named the focused "
               "button")
 
@@ -501,21 +539,24 @@ def run(program, home, whole_test):
             take_whole_test(speech)
             return
         first_utterance = len(speech.utterances())
-        press_and_hear(speech, QUESTION.format(1), "Start speaks question 1 in words")
+        press_and_hear(speech, question(1), "Start speaks question 1 in words")
         started_in_first_cell(speech, first_utterance)
+        # F5 where the focus already is moves nothing; the cell is told all the same.
+        press_and_hear(speech, told(r"аргумент а, строка 1, пусто\.$"),
+                       "F5 in the first argument cell tells the cell", "F5")
         fill_table_by_tab(speech)
         check(move_to(speech, rf"^Проверить черновик {BUTTON}", "shift+Tab"),
               "Shift+Tab reaches Check draft")
-        press_and_hear(speech, rf"^{NOTIFICATION} Черновик\. Ошибка\.$",
+        press_and_hear(speech, told(r"Черновик\. Ошибка\.$"),
                        "Check draft speaks its verdict")
 
         check(move_to(speech, rf"^Следующий вопрос {BUTTON}", "Tab"), "Tab reaches Next")
-        said = press_and_hear(speech, QUESTION.format(2),
+        said = press_and_hear(speech, question(2),
                               "Next speaks question 2 in words after a whole table was filled")
         take_question_by_keys(speech, 2, said)
 
         check(move_to(speech, rf"^Выход {BUTTON}", "Tab"), "Tab reaches Exit")
-        press_and_hear(speech, rf"^{NOTIFICATION} Ваша оценка, 3\.?$", "Exit speaks the grade")
+        press_and_hear(speech, told(r"Ваша оценка, 3\.?$"), "Exit speaks the grade")
     except Stop:
         pass
     finally:

@@ -20,10 +20,11 @@ struct Measured {
 };
 
 // clang-format off
-constexpr std::array<Measured, 3> measured{{
+constexpr std::array<Measured, 4> measured{{
     {QtTrick::ReadsFontsAgain,                4, 8},
     {QtTrick::UpdateHandlerTakesEvents,       4, 8},
     {QtTrick::NotificationLabelIsBrailleOnly, 4, 7},
+    {QtTrick::AnnouncementIsSpokenAlone,      8, 8},
 }};
 // clang-format on
 

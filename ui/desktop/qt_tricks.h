@@ -28,6 +28,12 @@ enum class QtTrick {
     // stands for it (a Qt 6.4 beside Orca 46, as some distributions pair them, would speak the
     // line too). Without it: the display shows the notification's spoken words.
     NotificationLabelIsBrailleOnly,
+    // An accessibility announcement (Qt 6.8 and later) is spoken as it is, and its words shown
+    // on a braille display, where a shown notification is spoken after a word for its role:
+    // Orca 48, which comes with Qt 6.8 on Debian 13, says "notification" before every question
+    // and verdict told by one. As above, the Qt stands for the screen reader. Without it: a
+    // notification tells each moment (desktop/announcement.h).
+    AnnouncementIsSpokenAlone,
 };
 
 // Whether the trick was measured to hold on Qt `version`.

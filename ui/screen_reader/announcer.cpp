@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_reader/announcer.h"
 
+#include "desktop/announcement.h"
 #include "desktop/qt_tricks.h"
 #include "screen_reader/braille_line.h"
 
@@ -11,16 +12,23 @@
 namespace ui
 {
 
-Announcer::Announcer(QWidget* parent) : UnseenText(QAccessible::Notification, {}, parent)
+Announcer::Announcer(QWidget* parent)
+    : UnseenText(QAccessible::Notification, {}, parent), announces(announcesHere())
 {
     setGeometry(0, 0, 1, 1);
-    if (holdsHere(QtTrick::NotificationLabelIsBrailleOnly))
+    if (!announces && holdsHere(QtTrick::NotificationLabelIsBrailleOnly))
         braille = new BrailleLine(this);
     hide();
 }
 
 void Announcer::say(const words::Message& message)
 {
+    if (announces) {
+        // From the hidden notification: Orca handles every event of a notification, where it
+        // drops one of another object that follows one of the same kind within 0.1 s.
+        announce(this, QString::fromStdString(message.speech));
+        return;
+    }
     // Only the showing is spoken: a text changed while shown would go unheard.
     hide();
     setAccessibleName(QString::fromStdString(message.speech));

@@ -39,7 +39,8 @@ class TestQtTricks : public QObject
     void initTestCase();
     void measuredOnBothDebianReleases_data();
     void measuredOnBothDebianReleases();
-    void brailleLineOfItsOwnBefore68();
+    void screenReaderTricksGoWithItsQt_data();
+    void screenReaderTricksGoWithItsQt();
     void updateHandlerTakesEvents();
     void mutedAccessibilityHoldsBackEveryEvent();
 };
@@ -73,17 +74,31 @@ void TestQtTricks::measuredOnBothDebianReleases()
 }
 
 // A braille line of its own goes with the Qt that comes with Orca 43, not with the Qt that comes
-// with Orca 46 and later, which would speak it.
-void TestQtTricks::brailleLineOfItsOwnBefore68()
+// with Orca 46 and later, which would speak it; announcements go with the Qt that has them and
+// comes with Orca 48, which speaks them without a word for a role, and not yet with a later one.
+void TestQtTricks::screenReaderTricksGoWithItsQt_data()
 {
-    const auto holds = [](const char* version) {
-        return ui::measuredToHold(ui::QtTrick::NotificationLabelIsBrailleOnly,
-                                  QVersionNumber::fromString(QString::fromLatin1(version)));
-    };
-    QVERIFY(holds("6.4.2"));
-    QVERIFY(holds("6.7.0"));
-    QVERIFY(!holds("6.8.2"));
-    QVERIFY(!holds("6.3.0"));
+    QTest::addColumn<ui::QtTrick>("trick");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("holds");
+    using enum ui::QtTrick;
+    QTest::newRow("braille line, Debian 12") << NotificationLabelIsBrailleOnly << "6.4.2" << true;
+    QTest::newRow("braille line, 6.7") << NotificationLabelIsBrailleOnly << "6.7.0" << true;
+    QTest::newRow("braille line, Debian 13") << NotificationLabelIsBrailleOnly << "6.8.2" << false;
+    QTest::newRow("braille line, before 6.4") << NotificationLabelIsBrailleOnly << "6.3.0" << false;
+    QTest::newRow("announcement, Debian 12") << AnnouncementIsSpokenAlone << "6.4.2" << false;
+    QTest::newRow("announcement, 6.7") << AnnouncementIsSpokenAlone << "6.7.3" << false;
+    QTest::newRow("announcement, Debian 13") << AnnouncementIsSpokenAlone << "6.8.2" << true;
+    QTest::newRow("announcement, not yet measured")
+        << AnnouncementIsSpokenAlone << "6.9.0" << false;
+}
+
+void TestQtTricks::screenReaderTricksGoWithItsQt()
+{
+    QFETCH(ui::QtTrick, trick);
+    QFETCH(QString, version);
+    QFETCH(bool, holds);
+    QCOMPARE(ui::measuredToHold(trick, QVersionNumber::fromString(version)), holds);
 }
 
 void TestQtTricks::updateHandlerTakesEvents()

@@ -437,7 +437,7 @@ class TestCommandKeys : public QObject
                 if (!QTest::qWaitForWindowActive(f.window.get(), patienceMs))
                     return QStringList{QStringLiteral("the window never became active again")};
             }
-            const Announcements announced(f.window.get());
+            const Announcements heard(f.window.get());
             QWidget* active = QApplication::activeWindow();
             QTest::keyClick(active->focusWidget() ? active->focusWidget() : active,
                             functionKey(key));
@@ -462,7 +462,7 @@ class TestCommandKeys : public QObject
             seen << QStringLiteral("focus %1")
                         .arg(f.window->focusWidget() ? f.window->focusWidget()->objectName()
                                                      : QString());
-            seen << QStringLiteral("said ") + announced.spoken.join(QStringLiteral(" | "));
+            seen << QStringLiteral("said %1").arg(heard.spoken.join(QStringLiteral(" / ")));
             for (auto other : allReferences) {
                 QWidget* window = references.window(other);
                 seen << QStringLiteral("reference %1 %2")
@@ -506,7 +506,8 @@ class TestCommandKeys : public QObject
         QCOMPARE(QApplication::focusWidget(), f.cell(0, 1));
         order.removeAll(QStringLiteral("focus Command1")); // a click focuses Start first
         QCOMPARE(order, (QStringList{"focus Text4", "announced"}));
-        QVERIFY(voice->accessibleName().startsWith("Вопрос 1. "));
+        QCOMPARE(announced.spoken.size(), 1);
+        QVERIFY(announced.spoken[0].startsWith("Вопрос 1. "));
     }
 
     // Once the grade has taken the table's place, F5 to F9 do nothing and say nothing, as

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "announcements.h"
 #include "patience.h"
 #include "screen_reader/announcer.h"
 #include "window_fixture.h"
@@ -70,9 +71,9 @@ void TestLastQuestion::nextKeySaysHowToSeeTheGrade()
     f.typeAnswer();
     f.press(layout::Button::Check);
     const core::QuizState graded = f.window->quizState();
+    const Announcements heard(f.window.get());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
-    QCOMPARE(f.window->findChild<ui::Announcer*>()->accessibleName(),
-             QString::fromStdString(words::afterLastQuestion().speech));
+    QCOMPARE(heard.spoken, QStringList{QString::fromStdString(words::afterLastQuestion().speech)});
     QVERIFY(f.window->quizState() == graded);
     QCOMPARE(f.notices.size(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10); // as the words say

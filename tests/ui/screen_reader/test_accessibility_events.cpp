@@ -4,11 +4,13 @@
 // What the window tells a screen reader, as the accessibility bridge receives it: the events
 // are caught where Qt hands them to the bridge, so that these tests need no accessibility bus.
 
+#include "desktop/qt_tricks.h"
 #include "patience.h"
 #include "screen_reader/announcer.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QLibraryInfo>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -16,13 +18,26 @@
 namespace
 {
 
-// One event as the bridge receives it, with what the object gave a screen reader then.
+// One event as the bridge receives it, with what the object gave a screen reader then: its
+// name, or an announcement's words.
 struct Event {
     QString object;
     QAccessible::Event type;
     QAccessible::Role role;
     QString name;
 };
+
+// Whether the announcer should tell each moment through an announcement on this Qt: where the
+// Qt that the test was built with and the one it runs with have one, and it was measured to be
+// spoken without a word for a role (desktop/qt_tricks.cpp); else through a notification.
+bool announcementsExpected()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    return ui::measuredToHold(ui::QtTrick::AnnouncementIsSpokenAlone, QLibraryInfo::version());
+#else
+    return false;
+#endif
+}
 
 // Takes the place of the bridge while it lives, with a screen reader as good as listening.
 class Bridge
@@ -67,9 +82,13 @@ class Bridge
     static void receive(QAccessibleEvent* event)
     {
         QAccessibleInterface* face = event->accessibleInterface();
+        QString name = face ? face->text(QAccessible::Name) : QString();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement)
+            name = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#endif
         events() << Event{event->object() ? event->object()->objectName() : QString(),
-                          event->type(), face ? face->role() : QAccessible::NoRole,
-                          face ? face->text(QAccessible::Name) : QString()};
+                          event->type(), face ? face->role() : QAccessible::NoRole, name};
     }
 
     QAccessible::UpdateHandler before = nullptr;
@@ -92,14 +111,36 @@ bool isEmptiedField(const QString& name)
     return name.startsWith(QLatin1String("Text")) && name != QLatin1String("Text3");
 }
 
-// What the announcer was heard to say: each showing of it, as a notification, with its words.
+// Whether a screen reader speaks the event as it comes, away from the focus: a notification
+// shown, or an announcement.
+bool isSpoken(const Event& e)
+{
+    if (e.type == QAccessible::ObjectShow)
+        return e.role == QAccessible::Notification;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    return e.type == QAccessible::Announcement;
+#else
+    return false;
+#endif
+}
+
+// What the announcer was heard to say, with its words.
 QStringList announced()
 {
     QStringList said;
     for (const Event& e : Bridge::events())
-        if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification)
+        if (isSpoken(e))
             said << e.name;
     return said;
+}
+
+// How many notifications were shown.
+qsizetype notificationsShown()
+{
+    qsizetype shown = 0;
+    for (const Event& e : Bridge::events())
+        shown += e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification;
+    return shown;
 }
 
 QString accessibleName(QWidget* widget)
@@ -192,8 +233,7 @@ class TestAccessibilityEvents : public QObject
         QVERIFY2(announced()[0].startsWith(question), qPrintable(announced()[0]));
         qsizetype announcement = -1;
         for (qsizetype i = 0; i < events.size(); ++i)
-            if (events[i].type == QAccessible::ObjectShow &&
-                events[i].role == QAccessible::Notification)
+            if (isSpoken(events[i]))
                 announcement = i;
         QVERIFY(announcement > lastRename);
     }
@@ -220,8 +260,7 @@ class TestAccessibilityEvents : public QObject
                 QCOMPARE(events[i].object, QStringLiteral("Text75"));
                 emptied = i;
             }
-            if (events[i].type == QAccessible::ObjectShow &&
-                events[i].role == QAccessible::Notification)
+            if (isSpoken(events[i]))
                 announcement = i;
         }
         QVERIFY(emptied >= 0);
@@ -334,20 +373,31 @@ class TestAccessibilityEvents : public QObject
         QVERIFY(!eventsOf(QStringLiteral("Text70")).isEmpty()); // R3 names its new argument
     }
 
-    // Each message is a notification shown anew, with the message as its name, also when the
-    // same words come twice.
-    void theAnnouncerShowsEachMessage()
+    // Each message is told with its spoken words, also when the same words come twice: where
+    // the Qt has announcements, as an announcement, and no notification is shown (a screen
+    // reader would say a word for its role first); elsewhere as a notification shown anew,
+    // with the message as its name.
+    void theAnnouncerTellsEachMessage()
     {
         QWidget window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window, patienceMs));
         ui::Announcer announcer(&window);
         Bridge bridge;
-        announcer.say({"Правильно.", "Правильно."});
-        announcer.say({"Правильно.", "Правильно."});
-        announcer.say({"Ошибка.", "Ошибка."});
-        QCOMPARE(announced(), (QStringList{"Правильно.", "Правильно.", "Ошибка."}));
-        QVERIFY(announcer.isVisible());
+        announcer.say({"Правильно. Был дан ответ, 0 1.", "Правильно. Ответ 01"});
+        announcer.say({"Правильно. Был дан ответ, 0 1.", "Правильно. Ответ 01"});
+        announcer.say({"Ошибка. Был дан ответ, ничего.", "Ошибка. Ответ пуст"});
+        QCOMPARE(announced(),
+                 (QStringList{"Правильно. Был дан ответ, 0 1.", "Правильно. Был дан ответ, 0 1.",
+                              "Ошибка. Был дан ответ, ничего."}));
+        if (announcementsExpected()) {
+            QCOMPARE(Bridge::events().size(), 3); // the announcements, and nothing else
+            QCOMPARE(notificationsShown(), 0);
+            QVERIFY(!announcer.isVisible());
+        } else {
+            QCOMPARE(notificationsShown(), 3);
+            QVERIFY(announcer.isVisible());
+        }
     }
 
     // The opening message waits for the window to become active, and comes once.
