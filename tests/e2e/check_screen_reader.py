@@ -42,11 +42,12 @@ QUESTION = (NOTIFICATION + r" Вопрос {}\. (" + FORMULA_WORDS + r")\. (Дв
 MOST_KEYS = 75  # for a question of three arguments, from hearing it to hearing its verdict
 # Orca asks an event's source for its name before it presents the event, and drops the event
 # when no answer comes within its call's time limit (0.8 s), as from an object gone: on a busy
-# machine that may be a control the program has just focused. Orca's log tells it (Orca 43:
-# "potentially-defunct source"; Orca 48: "Ignoring defunct object"); this only tells the
-# reader and ends a wait early, what passes or fails is decided through the program itself.
-DROPPED = re.compile(r"^.*(?:defunct source|Ignoring defunct object|Accessible is dead).*$",
-                     re.MULTILINE)
+# machine that may be a control the program has just focused. Orca's log tells it (Orca 43
+# names the event's source "[DEAD]" as it takes the event from its queue; Orca 48 logs
+# "Ignoring defunct object"); this only tells the reader and ends a wait early: what passes or
+# fails is decided through the program itself.
+DROPPED = re.compile(r"^.*(?:defunct source|Ignoring defunct object|Accessible is dead"
+                     r"|Dequeued \S+ \[DEAD\]).*$", re.MULTILINE)
 
 failures = []
 
@@ -230,15 +231,25 @@ def focus_heard(speech, name):
     if focused is None or not focused[0] or focused[0] == control_named(before):
         return None  # the key moved no focus
     # Orca may yet name it from a later event; otherwise Where Am I names it.
-    said = speech.wait_for(rf"^{re.escape(focused[0])} ", give_up=lambda: True)
-    if said is None:
-        subprocess.run(["xdotool", "key", "KP_Enter"], check=True)  # not the pupil's answer
-        said = speech.wait_for(rf"^{re.escape(focused[0])} ")
-        print(f"NOTE   : Where Am I named it: {said!r}" if said else
-              "NOTE   : nor did Where Am I name it")
-    else:
+    now, then = re.escape(focused[0]), re.escape(control_named(before) or "")
+    said = speech.wait_for(rf"^{now} ", give_up=lambda: True)
+    if said is not None:
         print(f"NOTE   : Orca named it after all: {said!r}")
-    return said
+        return said
+    # Where Am I tells where Orca thinks the focus is: the control before, if Orca never took
+    # the move, and Orca names that control no more when it is focused again. Then the pupil
+    # goes on once more and back, which Orca hears as two moves.
+    subprocess.run(["xdotool", "key", "KP_Enter"], check=True)  # keys of no answer: uncounted
+    said = speech.wait_for(rf"^({now}|{then}) ")
+    print(f"NOTE   : Where Am I: {said!r}")
+    back = {"Tab": "shift+Tab", "shift+Tab": "Tab", "Down": "Up", "Up": "Down"}.get(name)
+    if said is not None and not re.match(rf"^{now} ", said) and back:
+        subprocess.run(["xdotool", "key", name], check=True)
+        if speech.wait_for(FOCUSED, skip=lambda said: re.match(rf"^({now}|{then}) ", said)):
+            subprocess.run(["xdotool", "key", back], check=True)
+            said = speech.wait_for(rf"^{now} ")
+            print(f"NOTE   : {name} once more and {back}: {said!r}")
+    return said if said is not None and re.match(rf"^{now} ", said) else None
 
 
 class Reader:
