@@ -78,6 +78,14 @@ def orcas_own(utterance):
 
 
 MOST_KEYS = 75  # for a question of three arguments, from hearing it to hearing its verdict
+# Orca asks an event's source for its name before it presents the event, and drops the event
+# when no answer comes within its call's time limit (0.8 s), as from an object gone: on a busy
+# machine that may be a control the program has just focused. Orca's log tells it (Orca 43
+# names the event's source "[DEAD]" as it takes the event from its queue; Orca 48 logs
+# "Ignoring defunct object"); this only tells the reader and ends a wait early: what passes or
+# fails is decided through the program itself.
+DROPPED = re.compile(r"^.*(?:defunct source|Ignoring defunct object|Accessible is dead"
+                     r"|Dequeued \S+ \[DEAD\]).*$", re.MULTILINE)
 
 failures = []
 
@@ -106,6 +114,7 @@ class Speech:
         self.lock = threading.Lock()
         self.heard = 0  # utterances already looked at
         self.logged_when_heard = 0  # how long the log was when the last awaited thing came
+        self.last_focus = None  # what Orca said of the control it last named as focused
         threading.Thread(target=self.drain, daemon=True).start()
 
     def drain(self):
@@ -145,31 +154,58 @@ class Speech:
         with self.lock:
             return re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{", self.text)
 
-    def wait_for(self, pattern):
-        """The first new utterance that matches, or None when none comes in time. Where Orca
-        says a moment that the program tells alone (a pattern made by told()), a word of Orca's
-        own just before it fails the check: the word for a notification's role, say."""
+    def wait_for(self, pattern, give_up=lambda: False, skip=lambda said: False):
+        """The first new utterance that matches and is not to be skipped, or None when none
+        comes in time or give_up says that none will. Where Orca says a moment that the program
+        tells alone (a pattern made by told()), a word of Orca's own just before it fails the
+        check: the word for a notification's role, say."""
         deadline = time.time() + PATIENCE
         while time.time() < deadline:
             said = self.utterances()
             for i in range(self.heard, len(said)):
-                if re.search(pattern, said[i]):
+                if re.search(pattern, said[i]) and not skip(said[i]):
                     self.heard = i + 1
                     self.heard_now()
                     if isinstance(pattern, Told) and TOLD_ALONE and i and orcas_own(said[i - 1]):
                         check(False, f"Orca says {said[i]!r} alone, with no word of its own "
                               f"before it: {said[i - 1]!r}")
+                    if re.search(FOCUSED, said[i]):
+                        self.last_focus = said[i]
                     return said[i]
+            if give_up():
+                return None
             time.sleep(0.05)
         return None
+
+    def logged(self):
+        """How long the log is now: a place to look for what Orca logs from here on."""
+        with self.lock:
+            return len(self.text)
+
+    def dropped_since(self, place):
+        """The line in which Orca logged, after place, that it dropped an event as from an
+        object gone, or None."""
+        with self.lock:
+            dropped = DROPPED.search(self.text, place)
+        return dropped.group(0).strip() if dropped else None
 
     def said_since(self, first, pattern):
         """Whether an utterance from the first-th on matches, heard or not."""
         return any(re.search(pattern, said) for said in self.utterances()[first:])
 
-    def wait_for_focus(self):
-        """The next control that Orca names as it takes the focus."""
-        return self.wait_for(rf"({BUTTON}|{TEXT})\.?$")
+    def wait_for_focus(self, give_up=lambda: False):
+        """The next control that Orca names as it takes the focus: another than the one it
+        named last, which Where Am I may have named again."""
+        last = control_named(self.last_focus)
+        return self.wait_for(FOCUSED, give_up, lambda said: control_named(said) == last)
+
+
+FOCUSED = rf"({BUTTON}|{TEXT})\.?$"
+
+
+def control_named(said):
+    """The name of the control in what Orca says as the control takes the focus."""
+    return re.sub(rf" ?{FOCUSED}", "", said) if said else None
 
 
 class Keys:
@@ -183,6 +219,75 @@ def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
     Keys.pressed += 1
     Keys.named.update(name.lower().split("+"))
+
+
+def focused_control():
+    """The name and role of the control that the program has focused, asked of the program
+    itself through the accessibility bus, as Orca asks it; None when nothing is focused. The
+    question waits for the program as long as any other wait here."""
+    Atspi.set_timeout(PATIENCE * 1000, PATIENCE * 1000)
+
+    def focused(node, depth=0):
+        if node.get_state_set().contains(Atspi.StateType.FOCUSED):
+            return node
+        for i in range(node.get_child_count() if depth < 12 else 0):
+            child = node.get_child_at_index(i)
+            found = child and focused(child, depth + 1)
+            if found:
+                return found
+        return None
+
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app and app.get_name() == "truth-tables":
+            node = focused(app)
+            return (node.get_name(), node.get_role_name()) if node else None
+    return None
+
+
+def focus_heard(speech, name):
+    """Presses a key that moves the focus and returns what Orca says of the control it
+    reaches, or None when Orca names none. Where Orca says nothing because it took the
+    control, slow to answer on a busy machine, for one gone, this tells so, checks through the
+    program itself that the key did move the focus, and asks Orca where the focus is, as a
+    pupil who heard nothing would: with Where Am I, Enter on the keypad. A key that moved no
+    focus, or a control whose name is never said, is the program's fault and still fails."""
+    place = speech.logged()
+    before = speech.last_focus
+    key(name)
+    said = speech.wait_for_focus(give_up=lambda: speech.dropped_since(place) is not None)
+    if said is not None:
+        return said
+    dropped = speech.dropped_since(place)
+    if dropped is None:
+        return None
+    focused = focused_control()
+    print(f"NOTE   : after {name} Orca presented nothing: it took a control for one gone, its "
+          f"question to it having timed out (\"{dropped}\"); the program has focused "
+          f"{focused!r}, after {before!r}")
+    if focused is None or not focused[0] or focused[0] == control_named(before):
+        return None  # the key moved no focus
+    # Orca may yet name it from a later event; otherwise Where Am I names it.
+    now, then = re.escape(focused[0]), re.escape(control_named(before) or "")
+    said = speech.wait_for(rf"^{now} ", give_up=lambda: True)
+    if said is not None:
+        print(f"NOTE   : Orca named it after all: {said!r}")
+        return said
+    # Where Am I tells where Orca thinks the focus is: the control before, if Orca never took
+    # the move, and Orca names that control no more when it is focused again. Then the pupil
+    # goes on once more and back, which Orca hears as two moves.
+    subprocess.run(["xdotool", "key", "KP_Enter"], check=True)  # keys of no answer: uncounted
+    said = speech.wait_for(rf"^({now}|{then}) ")
+    print(f"NOTE   : Where Am I: {said!r}")
+    back = {"Tab": "shift+Tab", "shift+Tab": "Tab", "Down": "Up", "Up": "Down"}.get(name)
+    if said is not None and not re.match(rf"^{now} ", said) and back:
+        subprocess.run(["xdotool", "key", name], check=True)
+        if speech.wait_for(FOCUSED, skip=lambda said: re.match(rf"^({now}|{then}) ", said)):
+            subprocess.run(["xdotool", "key", back], check=True)
+            said = speech.wait_for(rf"^{now} ")
+            print(f"NOTE   : {name} once more and {back}: {said!r}")
+    return said if said is not None and re.match(rf"^{now} ", said) else None
 
 
 class Reader:
@@ -260,8 +365,7 @@ def answer_columns(formula, arguments):
 def move(speech, name):
     """Presses a key that moves the focus and waits until Orca names the control it reaches, as
     a pupil who listens does before the next key; Orca falls behind keys that come faster."""
-    key(name)
-    said = speech.wait_for_focus()
+    said = focus_heard(speech, name)
     if said is None:
         check(False, f"{name} moves the focus, and Orca names the control")
     return said
@@ -309,8 +413,7 @@ def answer_by_keys(speech, number, formula, arguments, in_first_cell=False):
 def move_to(speech, pattern, step):
     """Presses step (Tab or shift+Tab) until Orca names a control that matches."""
     for _ in range(20):
-        key(step)
-        focused = speech.wait_for_focus()
+        focused = focus_heard(speech, step)
         if focused is None:
             return False
         if re.search(pattern, focused):
