@@ -330,7 +330,7 @@ class TestAccessibilityEvents : public QObject
         const QList<Event>& events = Bridge::events();
         for (qsizetype i = 0; i < events.size(); ++i) {
             const Event& e = events[i];
-            if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification) {
+            if (isSpoken(e)) { // shown as a notification, or announced, as the Qt has it
                 QVERIFY2(announcement < 0, "announced twice");
                 announcement = i;
             }
