@@ -81,24 +81,11 @@ def line_of_its_own():
     """Whether the program's notification carries a braille line of its own, a child label, as
     the program chooses where the screen reader shows a notification's labels alone; where it
     does not, the screen reader shows the spoken words."""
-    def notification(node, depth=0):
-        if node.get_role() == Atspi.Role.NOTIFICATION:
-            return node
-        for i in range(node.get_child_count() if depth < 3 else 0):
-            child = node.get_child_at_index(i)
-            found = child and notification(child, depth + 1)
-            if found:
-                return found
-        return None
-
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app and app.get_name() == "truth-tables":
-            found = notification(app)
-            check(found is not None, "the program has its notification on the accessibility bus")
-            return found.get_child_count() > 0
-    check(False, "the program is on the accessibility bus")
+    app, found = reader.program_control(
+        lambda node: node.get_role() == Atspi.Role.NOTIFICATION, 3)
+    check(app is not None, "the program is on the accessibility bus")
+    check(found is not None, "the program has its notification on the accessibility bus")
+    return found.get_child_count() > 0
 
 
 def settings(home):

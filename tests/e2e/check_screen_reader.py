@@ -221,18 +221,16 @@ def key(name):
     Keys.named.update(name.lower().split("+"))
 
 
-def focused_control():
-    """The name and role of the control that the program has focused, asked of the program
-    itself through the accessibility bus, as Orca asks it; None when nothing is focused. The
-    question waits for the program as long as any other wait here."""
-    Atspi.set_timeout(PATIENCE * 1000, PATIENCE * 1000)
-
-    def focused(node, depth=0):
-        if node.get_state_set().contains(Atspi.StateType.FOCUSED):
+def program_control(matches, deepest):
+    """The program on the accessibility bus (None where it is not there) and the first of its
+    controls, no deeper than deepest, that matches (None where none does), asked of the program
+    itself as Orca asks it."""
+    def search(node, depth=0):
+        if matches(node):
             return node
-        for i in range(node.get_child_count() if depth < 12 else 0):
+        for i in range(node.get_child_count() if depth < deepest else 0):
             child = node.get_child_at_index(i)
-            found = child and focused(child, depth + 1)
+            found = child and search(child, depth + 1)
             if found:
                 return found
         return None
@@ -241,9 +239,18 @@ def focused_control():
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
         if app and app.get_name() == "truth-tables":
-            node = focused(app)
-            return (node.get_name(), node.get_role_name()) if node else None
-    return None
+            return app, search(app)
+    return None, None
+
+
+def focused_control():
+    """The name and role of the control that the program has focused, asked of the program
+    itself through the accessibility bus, as Orca asks it; None when nothing is focused. The
+    question waits for the program as long as any other wait here."""
+    Atspi.set_timeout(PATIENCE * 1000, PATIENCE * 1000)
+    _, node = program_control(
+        lambda node: node.get_state_set().contains(Atspi.StateType.FOCUSED), 12)
+    return (node.get_name(), node.get_role_name()) if node else None
 
 
 def focus_heard(speech, name):
