@@ -23,8 +23,6 @@ bool announcesHere()
 void announce([[maybe_unused]] QObject* object, [[maybe_unused]] const QString& message)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (!announcesHere())
-        return;
     QAccessibleAnnouncementEvent event(object, message);
     // After what the screen reader says already: after Start, the cell that took the focus
     // first. Orca 48 weighs no politeness; it takes a focus event before any other waiting and

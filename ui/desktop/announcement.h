@@ -17,7 +17,7 @@ namespace ui
 [[nodiscard]] bool announcesHere();
 
 // Tells the screen reader `message` as an announcement of `object`, spoken after what it is
-// saying already; does nothing where announcesHere() is false.
+// saying already; for where announcesHere() is true, which the caller asks once.
 void announce(QObject* object, const QString& message);
 
 } // namespace ui
