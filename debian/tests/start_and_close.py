@@ -73,6 +73,18 @@ def formulas_shown(node):
     return found
 
 
+def tell_why_running(pid):
+    """Tells a close that never reached the program from a program that is slow to end."""
+    shown = "still shows" if main_window() else "no longer shows"
+    with open(f"/proc/{pid}/status") as status:
+        state = next(line.split(":", 1)[1].strip() for line in status
+                     if line.startswith("State:"))
+    with open(f"/proc/{pid}/wchan") as wchan:
+        waits_in = wchan.read() or "nothing"
+    print(f"the screen {shown} the main window; the program is {state}, waiting in {waits_in}",
+          flush=True)
+
+
 def main():
     program = sys.argv[1]
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -109,6 +121,8 @@ def main():
         except subprocess.TimeoutExpired:
             code = None
         check(code == 0, f"the close box ends the program (exit code {code})")
+        if code is None:
+            tell_why_running(process.pid)
     finally:
         if process.poll() is None:
             process.kill()
