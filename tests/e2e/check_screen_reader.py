@@ -215,9 +215,10 @@ class Keys:
     named = set()
 
 
-def key(name):
+def key(name, counted=True):
+    """Presses a key; counted=False for a key that takes no step of the answer."""
     subprocess.run(["xdotool", "key", name], check=True)
-    Keys.pressed += 1
+    Keys.pressed += counted
     Keys.named.update(name.lower().split("+"))
 
 
@@ -275,26 +276,38 @@ def focus_heard(speech, name):
           f"{focused!r}, after {before!r}")
     if focused is None or not focused[0] or focused[0] == control_named(before):
         return None  # the key moved no focus
-    # Orca may yet name it from a later event; otherwise Where Am I names it.
-    now, then = re.escape(focused[0]), re.escape(control_named(before) or "")
-    said = speech.wait_for(rf"^{now} ", give_up=lambda: True)
+    # Orca may yet name it from a later event; otherwise Where Am I names it. A control is
+    # told by its whole name: one may begin another's ("Проверить", "Проверить черновик").
+    now = focused[0]
+    said = speech.wait_for(FOCUSED, give_up=lambda: True,
+                           skip=lambda said: control_named(said) != now)
     if said is not None:
         print(f"NOTE   : Orca named it after all: {said!r}")
         return said
-    # Where Am I tells where Orca thinks the focus is: the control before, if Orca never took
-    # the move, and Orca names that control no more when it is focused again. Then the pupil
-    # goes on once more and back, which Orca hears as two moves.
-    subprocess.run(["xdotool", "key", "KP_Enter"], check=True)  # keys of no answer: uncounted
-    said = speech.wait_for(rf"^({now}|{then}) ")
+    key("KP_Enter", counted=False)
+    said = speech.wait_for(FOCUSED)
     print(f"NOTE   : Where Am I: {said!r}")
-    back = {"Tab": "shift+Tab", "shift+Tab": "Tab", "Down": "Up", "Up": "Down"}.get(name)
-    if said is not None and not re.match(rf"^{now} ", said) and back:
-        subprocess.run(["xdotool", "key", name], check=True)
-        if speech.wait_for(FOCUSED, skip=lambda said: re.match(rf"^({now}|{then}) ", said)):
-            subprocess.run(["xdotool", "key", back], check=True)
-            said = speech.wait_for(rf"^{now} ")
-            print(f"NOTE   : {name} once more and {back}: {said!r}")
-    return said if said is not None and re.match(rf"^{now} ", said) else None
+    if said is not None and control_named(said) == now:
+        return said
+    # Where Am I has told another control, the one before where Orca never took the move, or
+    # none; and Orca does not name the control it holds when that is focused again. So the pupil moves away
+    # and back, which Orca hears as two moves: Tab and Shift+Tab, which move along the same
+    # chain (Down or Up once more may move nowhere, at the table's edge, and F5 or F7 once more
+    # moves nowhere), and again where Orca drops a move of these too.
+    away, back = ("shift+Tab", "Tab") if name == "shift+Tab" else ("Tab", "shift+Tab")
+    for _ in range(3):
+        place = speech.logged()
+        key(away, counted=False)
+        speech.wait_for(FOCUSED, give_up=lambda: speech.dropped_since(place) is not None,
+                        skip=lambda said: control_named(said) == now)
+        place = speech.logged()
+        key(back, counted=False)
+        said = speech.wait_for(FOCUSED, give_up=lambda: speech.dropped_since(place) is not None,
+                               skip=lambda said: control_named(said) != now)
+        print(f"NOTE   : {away} and {back}: {said!r}")
+        if said is not None or speech.dropped_since(place) is None:
+            return said
+    return None
 
 
 class Reader:
