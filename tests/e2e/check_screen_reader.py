@@ -82,10 +82,12 @@ MOST_KEYS = 75  # for a question of three arguments, from hearing it to hearing 
 # when no answer comes within its call's time limit (0.8 s), as from an object gone: on a busy
 # machine that may be a control the program has just focused. Orca's log tells it (Orca 43
 # names the event's source "[DEAD]" as it takes the event from its queue; Orca 48 logs
-# "Ignoring defunct object"); this only tells the reader and ends a wait early: what passes or
-# fails is decided through the program itself.
+# "Ignoring defunct object", or, where its questions about the control's window go unanswered,
+# takes that window for an inactive one and drops the event with it); this only tells the
+# reader and ends a wait early: what passes or fails is decided through the program itself.
 DROPPED = re.compile(r"^.*(?:defunct source|Ignoring defunct object|Accessible is dead"
-                     r"|Dequeued \S+ \[DEAD\]).*$", re.MULTILINE)
+                     r"|Dequeued \S+ \[DEAD\]|Event came from inactive top-level object).*$",
+                     re.MULTILINE)
 
 failures = []
 
