@@ -26,7 +26,7 @@ import tty
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 
 PATIENCE = 60  # seconds to wait for one utterance; a slow machine waits longer, it does not fail
@@ -90,6 +90,65 @@ DROPPED = re.compile(r"^.*(?:defunct source|Ignoring defunct object|Accessible i
                      re.MULTILINE)
 
 failures = []
+
+
+class Stall:
+    """Orca's drop made at will, to prove the recovery in focus_heard() on a machine that is not
+    busy: with TRUTH_TABLES_STALL_FOCUS=1 in its environment, the check stops the program
+    (SIGSTOP) for STOPPED seconds as soon as the program tells the accessibility bus of a focus
+    that a key moved, before it can answer Orca's question about that control, and then lets it
+    go on. The check hears the focus event on a connection of its own to the accessibility bus,
+    in GDBus's own thread, as the message comes."""
+    STOPPED = 1.5  # seconds: longer than at-spi's 0.8 s limit for Orca's question
+    wanted = os.environ.get("TRUTH_TABLES_STALL_FOCUS") == "1"
+    process = None  # the program's
+    armed = None  # the key after which the next focus event stops the program
+    bus = None
+
+    @classmethod
+    def listen(cls, process):
+        """Starts listening for the program's focus events, which stop it while armed."""
+        if not cls.wanted:
+            return
+        cls.process = process
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                                    "GetAddress", None, GLib.VariantType("(s)"),
+                                    Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+        cls.bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        cls.bus.add_filter(cls.filter)
+        for rule in ("type='signal',interface='org.a11y.atspi.Event.Object',"
+                     "member='StateChanged',arg0='focused'",
+                     "type='signal',interface='org.a11y.atspi.Event.Focus'"):
+            cls.bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                              "org.freedesktop.DBus", "AddMatch", GLib.Variant("(s)", (rule,)),
+                              None, Gio.DBusCallFlags.NONE, -1, None)
+
+    @classmethod
+    def filter(cls, connection, message, incoming):
+        if incoming and cls.armed and message.get_message_type() == Gio.DBusMessageType.SIGNAL:
+            member = message.get_member()
+            body = message.get_body()
+            focused = member == "Focus" or (
+                member == "StateChanged" and body.get_child_value(1).get_int32() == 1)
+            if focused:
+                Programs.signal(cls.process, signal.SIGSTOP)
+                threading.Timer(cls.STOPPED, cls.resume, (cls.armed,)).start()
+                cls.armed = None
+        return message
+
+    @classmethod
+    def resume(cls, name):
+        Programs.signal(cls.process, signal.SIGCONT)
+        print(f"STALL  : the program stopped for {cls.STOPPED} s at its focus event after {name}",
+              flush=True)
+
+    @classmethod
+    def arm(cls, name):
+        if cls.wanted and cls.process:
+            cls.armed = name
 
 
 class Stop(Exception):
@@ -265,6 +324,7 @@ def focus_heard(speech, name):
     focus, or a control whose name is never said, is the program's fault and still fails."""
     place = speech.logged()
     before = speech.last_focus
+    Stall.arm(name)
     key(name)
     said = speech.wait_for_focus(give_up=lambda: speech.dropped_since(place) is not None)
     if said is not None:
@@ -594,6 +654,7 @@ class Programs:
                                              start_new_session=True))
         if keep_output:
             output.close()
+        return self.started[-1]
 
     def tell_outputs(self):
         for path in self.outputs:
@@ -641,7 +702,7 @@ def run(program, home, whole_test):
                "--log-dir", home])
         start(orca_command(orca_prefs, speech.path))
         check(speech.wait_for(r"^Screen reader on\.$") is not None, "Orca has started")
-        start([program], keep_output=True, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        Stall.listen(start([program], keep_output=True, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         check(speech.wait_for(told(r"Тест не начат\. Shift Tab 4 раза, пробел\. .* F2, вопрос, "))
               is not None,
               "the window says how to start, and the keys, once Orca has named the focused "
