@@ -80,14 +80,15 @@ def orcas_own(utterance):
 MOST_KEYS = 75  # for a question of three arguments, from hearing it to hearing its verdict
 # Orca asks an event's source for its name before it presents the event, and drops the event
 # when no answer comes within its call's time limit (0.8 s), as from an object gone: on a busy
-# machine that may be a control the program has just focused. Orca's log tells it (Orca 43
-# names the event's source "[DEAD]" as it takes the event from its queue; Orca 48 logs
-# "Ignoring defunct object", or, where its questions about the control's window go unanswered,
-# takes that window for an inactive one and drops the event with it); this only tells the
-# reader and ends a wait early: what passes or fails is decided through the program itself.
-DROPPED = re.compile(r"^.*(?:defunct source|Ignoring defunct object|Accessible is dead"
-                     r"|Dequeued \S+ \[DEAD\]|Event came from inactive top-level object).*$",
-                     re.MULTILINE)
+# machine that may be a control the program has just focused. Orca's log tells that it asked
+# and had no answer: both Orca 43 and 48 write "[DEAD]" for an object that did not answer
+# (Orca 43 as it takes the event from its queue; Orca 48 for the control's window, which it then
+# takes for an inactive one, and may drop the event with no line of its own for the drop), and
+# Orca 43 logs "defunct source", Orca 48 "Ignoring defunct object". This only tells the reader
+# and ends a wait early, to recover: what passes or fails is decided through the program itself,
+# and Orca naming the control after all is a recovery too.
+DROPPED = re.compile(r"^.*(?:\[DEAD\]|defunct source|Ignoring defunct object"
+                     r"|Accessible is dead).*$", re.MULTILINE)
 
 failures = []
 
@@ -333,9 +334,8 @@ def focus_heard(speech, name):
     if dropped is None:
         return None
     focused = focused_control()
-    print(f"NOTE   : after {name} Orca presented nothing: it took a control for one gone, its "
-          f"question to it having timed out (\"{dropped}\"); the program has focused "
-          f"{focused!r}, after {before!r}")
+    print(f"NOTE   : after {name} Orca named nothing yet and asked the program in vain "
+          f"(\"{dropped}\"); the program has focused {focused!r}, after {before!r}")
     if focused is None or not focused[0] or focused[0] == control_named(before):
         return None  # the key moved no focus
     # Orca may yet name it from a later event; otherwise Where Am I names it. A control is
