@@ -198,7 +198,8 @@ def run(program, home):
                "--log-dir", home])
         start(reader.orca_command(orca_prefs, display.path))
         check(display.wait_for(r"^Screen reader on\.$") is not None, "Orca has started")
-        start([program], keep_output=True, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        reader.Stall.listen(start([program], keep_output=True,
+                                  QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         check(display.wait_for(reader.told(r"Тест не начат")) is not None,
               "the window says how to start")
         # Without a line of its own, Orca shows a notification's spoken words on the display.

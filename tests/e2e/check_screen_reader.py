@@ -26,7 +26,7 @@ import tty
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 
 PATIENCE = 60  # seconds to wait for one utterance; a slow machine waits longer, it does not fail
@@ -80,14 +80,76 @@ def orcas_own(utterance):
 MOST_KEYS = 75  # for a question of three arguments, from hearing it to hearing its verdict
 # Orca asks an event's source for its name before it presents the event, and drops the event
 # when no answer comes within its call's time limit (0.8 s), as from an object gone: on a busy
-# machine that may be a control the program has just focused. Orca's log tells it (Orca 43
-# names the event's source "[DEAD]" as it takes the event from its queue; Orca 48 logs
-# "Ignoring defunct object"); this only tells the reader and ends a wait early: what passes or
-# fails is decided through the program itself.
-DROPPED = re.compile(r"^.*(?:defunct source|Ignoring defunct object|Accessible is dead"
-                     r"|Dequeued \S+ \[DEAD\]).*$", re.MULTILINE)
+# machine that may be a control the program has just focused. Orca's log tells that it asked
+# and had no answer: both Orca 43 and 48 write "[DEAD]" for an object that did not answer
+# (Orca 43 as it takes the event from its queue; Orca 48 for the control's window, which it then
+# takes for an inactive one, and may drop the event with no line of its own for the drop), and
+# Orca 43 logs "defunct source", Orca 48 "Ignoring defunct object". This only tells the reader
+# and ends a wait early, to recover: what passes or fails is decided through the program itself,
+# and Orca naming the control after all is a recovery too.
+DROPPED = re.compile(r"^.*(?:\[DEAD\]|defunct source|Ignoring defunct object"
+                     r"|Accessible is dead).*$", re.MULTILINE)
 
 failures = []
+
+
+class Stall:
+    """Orca's drop made at will, to prove the recovery in focus_heard() on a machine that is not
+    busy: with TRUTH_TABLES_STALL_FOCUS=1 in its environment, the check stops the program
+    (SIGSTOP) for STOPPED seconds as soon as the program tells the accessibility bus of a focus
+    that a key moved, before it can answer Orca's question about that control, and then lets it
+    go on. The check hears the focus event on a connection of its own to the accessibility bus,
+    in GDBus's own thread, as the message comes."""
+    STOPPED = 1.5  # seconds: longer than at-spi's 0.8 s limit for Orca's question
+    wanted = os.environ.get("TRUTH_TABLES_STALL_FOCUS") == "1"
+    process = None  # the program's
+    armed = None  # the key after which the next focus event stops the program
+    bus = None
+
+    @classmethod
+    def listen(cls, process):
+        """Starts listening for the program's focus events, which stop it while armed."""
+        if not cls.wanted:
+            return
+        cls.process = process
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                                    "GetAddress", None, GLib.VariantType("(s)"),
+                                    Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+        cls.bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        cls.bus.add_filter(cls.filter)
+        for rule in ("type='signal',interface='org.a11y.atspi.Event.Object',"
+                     "member='StateChanged',arg0='focused'",
+                     "type='signal',interface='org.a11y.atspi.Event.Focus'"):
+            cls.bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                              "org.freedesktop.DBus", "AddMatch", GLib.Variant("(s)", (rule,)),
+                              None, Gio.DBusCallFlags.NONE, -1, None)
+
+    @classmethod
+    def filter(cls, connection, message, incoming):
+        if incoming and cls.armed and message.get_message_type() == Gio.DBusMessageType.SIGNAL:
+            member = message.get_member()
+            body = message.get_body()
+            focused = member == "Focus" or (
+                member == "StateChanged" and body.get_child_value(1).get_int32() == 1)
+            if focused:
+                Programs.signal(cls.process, signal.SIGSTOP)
+                threading.Timer(cls.STOPPED, cls.resume, (cls.armed,)).start()
+                cls.armed = None
+        return message
+
+    @classmethod
+    def resume(cls, name):
+        Programs.signal(cls.process, signal.SIGCONT)
+        print(f"STALL  : the program stopped for {cls.STOPPED} s at its focus event after {name}",
+              flush=True)
+
+    @classmethod
+    def arm(cls, name):
+        if cls.wanted and cls.process:
+            cls.armed = name
 
 
 class Stop(Exception):
@@ -215,9 +277,10 @@ class Keys:
     named = set()
 
 
-def key(name):
+def key(name, counted=True):
+    """Presses a key; counted=False for a key that takes no step of the answer."""
     subprocess.run(["xdotool", "key", name], check=True)
-    Keys.pressed += 1
+    Keys.pressed += counted
     Keys.named.update(name.lower().split("+"))
 
 
@@ -262,6 +325,7 @@ def focus_heard(speech, name):
     focus, or a control whose name is never said, is the program's fault and still fails."""
     place = speech.logged()
     before = speech.last_focus
+    Stall.arm(name)
     key(name)
     said = speech.wait_for_focus(give_up=lambda: speech.dropped_since(place) is not None)
     if said is not None:
@@ -270,31 +334,42 @@ def focus_heard(speech, name):
     if dropped is None:
         return None
     focused = focused_control()
-    print(f"NOTE   : after {name} Orca presented nothing: it took a control for one gone, its "
-          f"question to it having timed out (\"{dropped}\"); the program has focused "
-          f"{focused!r}, after {before!r}")
+    print(f"NOTE   : after {name} Orca named nothing yet and asked the program in vain "
+          f"(\"{dropped}\"); the program has focused {focused!r}, after {before!r}")
     if focused is None or not focused[0] or focused[0] == control_named(before):
         return None  # the key moved no focus
-    # Orca may yet name it from a later event; otherwise Where Am I names it.
-    now, then = re.escape(focused[0]), re.escape(control_named(before) or "")
-    said = speech.wait_for(rf"^{now} ", give_up=lambda: True)
+    # Orca may yet name it from a later event; otherwise Where Am I names it. A control is
+    # told by its whole name: one may begin another's ("Проверить", "Проверить черновик").
+    now = focused[0]
+    said = speech.wait_for(FOCUSED, give_up=lambda: True,
+                           skip=lambda said: control_named(said) != now)
     if said is not None:
         print(f"NOTE   : Orca named it after all: {said!r}")
         return said
-    # Where Am I tells where Orca thinks the focus is: the control before, if Orca never took
-    # the move, and Orca names that control no more when it is focused again. Then the pupil
-    # goes on once more and back, which Orca hears as two moves.
-    subprocess.run(["xdotool", "key", "KP_Enter"], check=True)  # keys of no answer: uncounted
-    said = speech.wait_for(rf"^({now}|{then}) ")
+    key("KP_Enter", counted=False)
+    said = speech.wait_for(FOCUSED)
     print(f"NOTE   : Where Am I: {said!r}")
-    back = {"Tab": "shift+Tab", "shift+Tab": "Tab", "Down": "Up", "Up": "Down"}.get(name)
-    if said is not None and not re.match(rf"^{now} ", said) and back:
-        subprocess.run(["xdotool", "key", name], check=True)
-        if speech.wait_for(FOCUSED, skip=lambda said: re.match(rf"^({now}|{then}) ", said)):
-            subprocess.run(["xdotool", "key", back], check=True)
-            said = speech.wait_for(rf"^{now} ")
-            print(f"NOTE   : {name} once more and {back}: {said!r}")
-    return said if said is not None and re.match(rf"^{now} ", said) else None
+    if said is not None and control_named(said) == now:
+        return said
+    # Where Am I has told another control, the one before where Orca never took the move, or
+    # none; and Orca does not name the control it holds when that is focused again. So the pupil moves away
+    # and back, which Orca hears as two moves: Tab and Shift+Tab, which move along the same
+    # chain (Down or Up once more may move nowhere, at the table's edge, and F5 or F7 once more
+    # moves nowhere), and again where Orca drops a move of these too.
+    away, back = ("shift+Tab", "Tab") if name == "shift+Tab" else ("Tab", "shift+Tab")
+    for _ in range(3):
+        place = speech.logged()
+        key(away, counted=False)
+        speech.wait_for(FOCUSED, give_up=lambda: speech.dropped_since(place) is not None,
+                        skip=lambda said: control_named(said) == now)
+        place = speech.logged()
+        key(back, counted=False)
+        said = speech.wait_for(FOCUSED, give_up=lambda: speech.dropped_since(place) is not None,
+                               skip=lambda said: control_named(said) != now)
+        print(f"NOTE   : {away} and {back}: {said!r}")
+        if said is not None or speech.dropped_since(place) is None:
+            return said
+    return None
 
 
 class Reader:
@@ -579,6 +654,7 @@ class Programs:
                                              start_new_session=True))
         if keep_output:
             output.close()
+        return self.started[-1]
 
     def tell_outputs(self):
         for path in self.outputs:
@@ -626,7 +702,7 @@ def run(program, home, whole_test):
                "--log-dir", home])
         start(orca_command(orca_prefs, speech.path))
         check(speech.wait_for(r"^Screen reader on\.$") is not None, "Orca has started")
-        start([program], keep_output=True, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        Stall.listen(start([program], keep_output=True, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         check(speech.wait_for(told(r"Тест не начат\. Shift Tab 4 раза, пробел\. .* F2, вопрос, "))
               is not None,
               "the window says how to start, and the keys, once Orca has named the focused "
