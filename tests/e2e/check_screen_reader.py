@@ -352,10 +352,10 @@ def focus_heard(speech, name):
     if said is not None and control_named(said) == now:
         return said
     # Where Am I has told another control, the one before where Orca never took the move, or
-    # none; and Orca does not name the control it holds when that is focused again. So the pupil moves away
-    # and back, which Orca hears as two moves: Tab and Shift+Tab, which move along the same
-    # chain (Down or Up once more may move nowhere, at the table's edge, and F5 or F7 once more
-    # moves nowhere), and again where Orca drops a move of these too.
+    # none; and Orca does not name the control it holds when that is focused again. So the
+    # pupil moves away and back, which Orca hears as two moves: Tab and Shift+Tab, which move
+    # along the same chain (Down or Up once more may move nowhere, at the table's edge, and F5
+    # or F7 once more moves nowhere), and again where Orca drops a move of these too.
     away, back = ("shift+Tab", "Tab") if name == "shift+Tab" else ("Tab", "shift+Tab")
     for _ in range(3):
         place = speech.logged()
