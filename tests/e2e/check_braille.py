@@ -19,7 +19,7 @@ import time
 import tty
 
 import check_screen_reader as reader
-from check_screen_reader import Atspi, check, key, move_to, press_and_hear
+from check_screen_reader import Atspi, check, key, move_to
 
 CELLS = 40
 # The signs a formula has on the display: words for negation, conjunction and disjunction,
