@@ -28,12 +28,12 @@ struct Event {
 };
 
 // Whether the announcer should tell each moment through an announcement on this Qt: where the
-// Qt that the test was built with and the one it runs with have one, and it was measured to be
-// spoken without a word for a role (desktop/qt_tricks.cpp); else through a notification.
+// Qt that the test was built with and the one it runs with have one (desktop/qt_tricks.cpp); else
+// through a notification.
 bool announcementsExpected()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    return ui::measuredToHold(ui::QtTrick::AnnouncementIsSpokenAlone, QLibraryInfo::version());
+    return ui::holdsHere(ui::QtTrick::AnnouncementIsSpokenAlone);
 #else
     return false;
 #endif
