@@ -28,8 +28,9 @@ void giveBackFontconfig()
         return;
     }
     const FcConfig* current = FcConfigGetCurrent();
-    // Freed memory stays poisoned: the configuration is gone once its memory is.
-    while (!__asan_address_is_poisoned(current))
+    // Freed memory stays poisoned: the configuration is gone once its memory is. A fontconfig
+    // that never frees it leaves it to LeakSanitizer, rather than keep the program from ending.
+    for (int held = 0; held < 1000 && !__asan_address_is_poisoned(current); ++held)
         FcFini();
 }
 
