@@ -28,6 +28,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
+from press_keys import press  # noqa: E402
+
 
 PATIENCE = 60  # seconds to wait for one utterance; a slow machine waits longer, it does not fail
 # The words of a formula read aloud, and nothing else: no Latin letters, no signs.
@@ -278,8 +280,9 @@ class Keys:
 
 
 def key(name, counted=True):
-    """Presses a key; counted=False for a key that takes no step of the answer."""
-    subprocess.run(["xdotool", "key", name], check=True)
+    """Presses a key, as a pupil's keyboard sends it; counted=False for a key that takes no step
+    of the answer."""
+    press(name)
     Keys.pressed += counted
     Keys.named.update(name.lower().split("+"))
 
