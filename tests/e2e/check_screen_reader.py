@@ -519,9 +519,12 @@ def question_heard(number, said):
     return heard.group(1).strip(), 3 if heard.group(2) == "Три" else 2
 
 
-def settings(home):
+def settings(home, braille=False):
     """A private home: a silent sound card, speech-dispatcher with the Russian espeak-ng voice,
-    and Orca with braille off (without a braille display it would wait for one)."""
+    and Orca with speech on and braille as asked (braille is off for the speech alone: without a
+    braille display Orca 43 and 48 would wait for one). Every Orca reads its settings from the
+    home's data folder: up to Orca 48 from orca/user-settings.conf there; Orca 51 from GSettings
+    alone, here from the home's key file, which orca_command() has GLib read."""
     with open(os.path.join(home, ".asoundrc"), "w") as f:
         f.write("pcm.!default { type null }\n")
     speechd = os.path.join(home, "speech-dispatcher")
@@ -532,10 +535,15 @@ def settings(home):
     orca = os.path.join(home, "orca")
     os.mkdir(orca)
     with open(os.path.join(orca, "user-settings.conf"), "w") as f:
-        json.dump({"general": {"enableBraille": False, "enableSpeech": True},
+        json.dump({"general": {"enableBraille": braille, "enableSpeech": True},
                    "profiles": {"default": {"profile": ["Default", "default"]}},
                    "pronunciations": {}, "keybindings": {}}, f)
-    return speechd, orca
+    keyfile = os.path.join(home, "glib-2.0", "settings", "keyfile")
+    os.makedirs(os.path.dirname(keyfile))
+    with open(keyfile, "w") as f:
+        f.write(f"[org/gnome/orca/default/braille]\nenabled={str(braille).lower()}\n"
+                "[org/gnome/orca/default/speech]\nenable=true\n")
+    return speechd
 
 
 def take_question_by_keys(speech, number, said):
@@ -619,18 +627,21 @@ def fill_table_by_tab(speech, in_first_cell=lambda: None):
                    "Check speaks the verdict, the error count and the answer")
 
 
-def orca_command(prefs, log):
-    """Orca, started so that no other Orca on the machine stops it: Orca refuses to start while
-    another of the same user runs (another test, a maintainer's own screen reader, a run in a
-    root of another release), so it runs in a process namespace of its own, where it sees no
-    other. Where namespaces cannot be had, it runs as it is, and says so."""
+def orca_command(log):
+    """Orca with the settings that settings() wrote into the private home (XDG_DATA_HOME and
+    XDG_CONFIG_HOME), writing its debug log to log. No folder of settings is given on its command
+    line, which Orca 51 no longer takes. Orca is started so that no other Orca on the machine stops
+    it: Orca refuses to start while another of the same user runs (another test, a maintainer's
+    own screen reader, a run in a root of another release), so it runs in a process namespace of
+    its own, where it sees no other. Where namespaces cannot be had, it runs as it is, and says
+    so."""
     alone = ["unshare", "--pid", "--mount-proc", "--kill-child=SIGTERM"]
     if os.getuid() != 0:
         alone.insert(1, "--map-current-user")
     if subprocess.run(alone + ["true"], stderr=subprocess.DEVNULL).returncode != 0:
         print("NOTE   : no process namespace here; Orca fails to start if another one runs")
         alone = []
-    return alone + ["orca", "--user-prefs", prefs, "--debug-file", log]
+    return alone + ["env", "GSETTINGS_BACKEND=keyfile", "orca", "--debug-file", log]
 
 
 class Programs:
@@ -687,7 +698,7 @@ class Programs:
 
 
 def run(program, home, whole_test):
-    speechd_config, orca_prefs = settings(home)
+    speechd_config = settings(home)
     socket = os.path.join(home, "speechd.sock")
     runtime = os.path.join(home, "runtime")
     os.mkdir(runtime, 0o700)
@@ -703,7 +714,7 @@ def run(program, home, whole_test):
         start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir",
                speechd_config, "--communication-method", "unix_socket", "--socket-path", socket,
                "--log-dir", home])
-        start(orca_command(orca_prefs, speech.path))
+        start(orca_command(speech.path))
         check(speech.wait_for(r"^Screen reader on\.$") is not None, "Orca has started")
         Stall.listen(start([program], keep_output=True, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         check(speech.wait_for(told(r"Тест не начат\. Shift Tab 4 раза, пробел\. .* F2, вопрос, "))
