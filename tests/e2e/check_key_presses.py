@@ -39,6 +39,25 @@ def next_event(wanted):
     return None
 
 
+def presses():
+    """The key presses that the window has had since it last asked: the presser returns once
+    the server has taken its keys, and the server sends each event before it answers this
+    connection's round trip."""
+    server.sync()
+    events = []
+    while server.pending_events():
+        event = server.next_event()
+        if event.type == X.KeyPress:
+            events.append((server.keycode_to_keysym(event.detail, 0), event.state))
+    return events
+
+
+def shown(events):
+    names = {keysym: name[3:] for name, keysym in vars(XK).items() if name.startswith("XK_")}
+    return ", ".join(f"{names.get(keysym, hex(keysym))} with state {hex(state)}"
+                     for keysym, state in events) or "none"
+
+
 # The window takes the focus once the window manager has mapped it.
 deadline = time.time() + PATIENCE
 while window.get_attributes().map_state != X.IsViewable and time.time() < deadline:
@@ -52,13 +71,12 @@ failures = []
 for combination in COMBINATIONS:
     *modifiers, name = combination.split("+")
     press(combination)
-    presses = [next_event(X.KeyPress) for _ in range(len(modifiers) + 1)]
-    key = presses[-1]
-    wanted = (XK.string_to_keysym(name), sum(MASKS[modifier] for modifier in modifiers))
-    got = (server.keycode_to_keysym(key.detail, 0), key.state) if key else None
-    print(("PASS   : " if got == wanted else "FAIL!  : ") + f"{combination}: " +
-          (f"keycode {key.detail}, state {hex(key.state)}" if key else "no key press came"))
-    if got != wanted:
+    got = presses()
+    # The modifiers first, then the key with theirs and no other.
+    wanted = sum(MASKS[modifier] for modifier in modifiers)
+    ok = len(got) == len(modifiers) + 1 and got[-1] == (XK.string_to_keysym(name), wanted)
+    print(("PASS   : " if ok else "FAIL!  : ") + f"{combination}: key presses {shown(got)}")
+    if not ok:
         failures.append(combination)
 print("all checks passed" if not failures else f"{len(failures)} checks failed")
 sys.exit(1 if failures else 0)
