@@ -49,9 +49,9 @@ def orca_version():
 
 # Each moment that the program tells by itself (the opening, a question, a verdict, the time, the
 # grade) Orca 43 says after the word for a notification's role, in one utterance: the program
-# shows a notification there, its Qt (6.4) having no announcements. Orca 48, which comes with Qt
-# 6.8, is told each moment as an announcement, which it says alone, with no word of its own
-# before it.
+# shows a notification there, its Qt (6.4) having no announcements. Orca 48 and later (48 comes
+# with Qt 6.8, 51 with Qt 6.11) are told each moment as an announcement, which they say alone,
+# with no word of their own before it.
 TOLD_ALONE = orca_version() >= 48
 
 
@@ -522,9 +522,9 @@ def question_heard(number, said):
 def settings(home, braille=False):
     """A private home: a silent sound card, speech-dispatcher with the Russian espeak-ng voice,
     and Orca with speech on and braille as asked (braille is off for the speech alone: without a
-    braille display Orca 43 and 48 would wait for one). Every Orca reads its settings from the
-    home's data folder: up to Orca 48 from orca/user-settings.conf there; Orca 51 from GSettings
-    alone, here from the home's key file, which orca_command() has GLib read."""
+    braille display Orca 43 and 48 would wait for one). Up to Orca 48, Orca reads them from
+    orca/user-settings.conf in the home's data folder; Orca 51 from GSettings alone, here a key
+    file in the home's configuration folder, which orca_command() has GLib read."""
     with open(os.path.join(home, ".asoundrc"), "w") as f:
         f.write("pcm.!default { type null }\n")
     speechd = os.path.join(home, "speech-dispatcher")
