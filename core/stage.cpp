@@ -12,7 +12,7 @@ Stage stageOf(const QuizState& state)
         return Stage::NotStarted;
     if (state.exitPresses > 0)
         return Stage::GradeShown;
-    if (state.questionNo == expressionCount && state.currentGraded())
+    if (state.questionNo == questionCount && state.currentGraded())
         return Stage::LastChecked;
     return Stage::Asking;
 }

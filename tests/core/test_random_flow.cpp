@@ -169,13 +169,14 @@ struct Model {
     {
         if (!started)
             return {.refusal = Notice::PressStart};
-        if (question == 30 && graded)
+        if (question == questionCount && graded)
             return {};
         if (!graded)
             return {.refusal = Notice::PressCheck, .verdictsCleared = true};
         ++question;
         graded = false;
-        return {.verdictsCleared = true, .advanced = true, .reachedLast = question == 30};
+        return {
+            .verdictsCleared = true, .advanced = true, .reachedLast = question == questionCount};
     }
 
     CheckOutcome check(const AnswerCells& answer, const Expected& x)
@@ -226,7 +227,7 @@ struct Model {
             return Stage::NotStarted;
         if (gradeShown)
             return Stage::GradeShown;
-        return question == 30 && graded ? Stage::LastChecked : Stage::Asking;
+        return question == questionCount && graded ? Stage::LastChecked : Stage::Asking;
     }
 };
 
@@ -386,7 +387,7 @@ void TestRandomFlow::typeRight(Op op, Run& run)
 void TestRandomFlow::checkInvariants(const Run& run)
 {
     const QuizState& s = run.state;
-    QVERIFY(s.questionNo >= 0 && s.questionNo <= 30);
+    QVERIFY(s.questionNo >= 0 && s.questionNo <= questionCount);
     QVERIFY(s.gradedCount == s.questionNo || s.gradedCount == s.questionNo - 1);
     QVERIFY(s.errorCount >= 0 && s.errorCount <= s.gradedCount);
     QCOMPARE(s.questionNo, run.model.question);
@@ -394,9 +395,10 @@ void TestRandomFlow::checkInvariants(const Run& run)
     QCOMPARE(s.gradedCount == s.questionNo, run.model.graded || !run.model.started);
     QCOMPARE(stageOf(s), run.model.stage());
     if (s.underWay()) {
+        // Different expressions of the bank, one for each question.
         std::set<int> ids(s.questionOrder.begin(), s.questionOrder.end());
-        QCOMPARE(int(ids.size()), 30);
-        QVERIFY(*ids.begin() == 1 && *ids.rbegin() == 30);
+        QCOMPARE(int(ids.size()), questionCount);
+        QVERIFY(*ids.begin() >= 1 && *ids.rbegin() <= expressionCount);
     }
 }
 
@@ -428,7 +430,7 @@ void TestRandomFlow::randomOperationsFollowTheModel()
             run = std::make_unique<Run>();
         }
     }
-    qInfo("%d operations, %d programs ended, %d reached question 30, %d grades shown, "
+    qInfo("%d operations, %d programs ended, %d reached the last question, %d grades shown, "
           "%d right answers, %d right drafts, largest cell text %lld bytes",
           operations, endedRuns, lastQuestions, gradesShown, rightAnswers, rightDrafts,
           largestText);

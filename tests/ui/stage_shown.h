@@ -34,7 +34,7 @@ inline QString stageShown(const WindowFixture& f)
     if (start && tableAndButtons && pictures == 0 && number.isEmpty() && !nextOut)
         return stageName(NotStarted);
     if (!start && tableAndButtons && pictures == 1) {
-        const bool last = number == QString::number(core::expressionCount);
+        const bool last = number == QString::number(core::questionCount);
         if (last != nextOut)
             return QStringLiteral("Next %1 the window at question %2")
                 .arg(nextOut ? "out of" : "in", number);

@@ -27,7 +27,7 @@ Q_DECLARE_METATYPE(layout::Button)
 struct WindowFixture {
     QStringList notices;
     int endRequests = 0;
-    std::vector<int> order; // the expressions Start draws, in question order; empty: 1 to 30
+    std::vector<int> order; // the expressions Start draws first; the others follow in id order
     std::unique_ptr<ui::MainWindow> window;
 
     WindowFixture()

@@ -164,8 +164,10 @@ class TestSpoken : public QObject
             << 1 << 1
             << "Вопрос 1. а и не бэ. Два аргумента, а и бэ, столбец цэ и строки с пятой "
                "по восьмую остаются пустыми.";
-        QTest::newRow("three arguments")
-            << 30 << 17 << "Вопрос 30. в скобках, а или бэ, и не цэ. Три аргумента, а, бэ, цэ.";
+        QTest::newRow("three arguments, the last question")
+            << questionCount << 17
+            << QStringLiteral("Вопрос %1. в скобках, а или бэ, и не цэ. Три аргумента, а, бэ, цэ.")
+                   .arg(questionCount);
     }
     void question()
     {
@@ -366,7 +368,7 @@ class TestSpoken : public QObject
                           qs(words::time(3599).speech),
                           qs(words::resultCellName(1, "0", "1", "", true))};
         for (const Expression& e : questionBank())
-            texts << qs(words::question(30, e.id).speech);
+            texts << qs(words::question(questionCount, e.id).speech);
         for (const QString& text : texts)
             QVERIFY2(!text.contains(QRegularExpression("[:;()+!?¬∧∨→↔⇒⇔]")), qPrintable(text));
         for (const CommandKey& key : commandKeys)

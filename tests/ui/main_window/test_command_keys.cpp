@@ -288,9 +288,9 @@ class TestCommandKeys : public QObject
         QTest::newRow("graded, checked again, next")
             << QList<Step>{Start, Answer, Check, Check, Next, Next};
         QList<Step> wholeTest{Start};
-        for (int question = 1; question <= core::expressionCount; ++question)
+        for (int question = 1; question <= core::questionCount; ++question)
             wholeTest << Answer << Check << Next;
-        QTest::newRow("thirty questions, Next pressed on the last") << wholeTest;
+        QTest::newRow("a whole test, Next pressed on the last question") << wholeTest;
         QTest::newRow("Exit before Start") << QList<Step>{Exit};
         QTest::newRow("Exit refused, then the first question graded")
             << QList<Step>{Start, Exit, Answer, Check, Exit};
@@ -522,7 +522,7 @@ class TestCommandKeys : public QObject
             << QList<Step>{Start, Answer, Check, Next, Answer, Check, Exit}
             << "Label1 1 Ваша оценка: 3";
         QList<Step> wholeTest{Start};
-        for (int question = 1; question <= core::expressionCount; ++question)
+        for (int question = 1; question <= core::questionCount; ++question)
             wholeTest << Answer << Check << Next;
         QTest::newRow("the grade after the last question")
             << (wholeTest << Exit) << "Label1 1 Ваша оценка: 3";

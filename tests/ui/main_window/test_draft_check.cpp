@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "qs.h"
 #include "window_fixture.h"
 
 class TestDraftCheck : public QObject
@@ -83,8 +84,8 @@ void TestDraftCheck::verdictIsEmptiedByNextAndByTheGrade()
 void TestDraftCheck::everyDraftColumnIsRead_data()
 {
     QTest::addColumn<int>("id");
-    for (int id = 1; id <= core::expressionCount; ++id)
-        QTest::addRow("expression %d", id) << id;
+    for (const core::Expression& e : core::questionBank())
+        QTest::addRow("expression %d", e.id) << e.id;
 }
 
 // The draft worked out by the tests' own formula reader, one operation a column, is right; a
@@ -96,6 +97,8 @@ void TestDraftCheck::everyDraftColumnIsRead()
     WindowFixture f;
     f.order = {id};
     f.press(layout::Button::Start);
+    QCOMPARE(f.window->quizState().currentExpression(), id);
+    QCOMPARE(f.currentFormula(), qs(core::expression(id).formula));
     const QList<formula_reader::Operation> operations =
         formula_reader::operationsOf(f.currentFormula());
     QVERIFY(operations.size() <= 5);

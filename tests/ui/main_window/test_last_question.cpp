@@ -40,11 +40,11 @@ void TestLastQuestion::nextGivesUpTheFocus()
     WindowFixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
-    answerUpTo(f, core::expressionCount - 1);
+    answerUpTo(f, core::questionCount - 1);
     QPushButton* next = f.command(layout::Button::Next);
     next->setFocus(Qt::TabFocusReason);
     QTest::keyClick(next, Qt::Key_Space); // on to the last question
-    QCOMPARE(f.window->quizState().questionNo, core::expressionCount);
+    QCOMPARE(f.window->quizState().questionNo, core::questionCount);
     QVERIFY(!f.window->rect().intersects(next->geometry()));
     QCOMPARE(QApplication::focusWidget(), f.command(layout::Button::Check));
     QVERIFY(f.window->rect().contains(f.command(layout::Button::Check)->geometry()));
@@ -63,7 +63,7 @@ void TestLastQuestion::nextKeySaysHowToSeeTheGrade()
     WindowFixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
-    answerUpTo(f, core::expressionCount - 1);
+    answerUpTo(f, core::questionCount - 1);
     f.press(layout::Button::Next);
     f.cell(0, 1)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9); // not graded yet: as a click

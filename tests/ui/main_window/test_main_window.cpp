@@ -298,9 +298,8 @@ void TestMainWindow::startDrawsEveryExpressionOnce()
     w.findChild<QPushButton*>("Command1")->click();
     const auto& order = w.quizState().questionOrder;
     std::set<int> ids(order.begin(), order.end());
-    QCOMPARE(int(ids.size()), 30);
-    QCOMPARE(*ids.begin(), 1);
-    QCOMPARE(*ids.rbegin(), 30);
+    QCOMPARE(int(ids.size()), core::questionCount);
+    QVERIFY(*ids.begin() >= 1 && *ids.rbegin() <= core::expressionCount);
     QVERIFY(w.findChild<QWidget*>(QStringLiteral("Image%1").arg(order[0]))->isVisibleTo(&w));
 }
 
@@ -501,7 +500,8 @@ void TestMainWindow::picturesDrawTheirFormulaInside()
     // White letters on green, none of them cut by the picture's edges.
     WindowFixture f;
     f.window->show();
-    for (int id = 1; id <= 30; ++id) {
+    for (const core::Expression& e : core::questionBank()) {
+        const int id = e.id;
         QWidget* picture = f.image(id);
         picture->show();
         const QImage image = picture->grab().toImage();

@@ -45,18 +45,19 @@ void TestWholeTest::thirtyQuestionsWithTwoWrong()
     f.press(layout::Button::Start);
 
     std::set<QString> asked;
-    for (int question = 1; question <= 30; ++question) {
+    constexpr int last = core::questionCount;
+    for (int question = 1; question <= last; ++question) {
         QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QString::number(question));
         QCOMPARE(stages(f), stagesAt(Asking));
         const QString formula = f.currentFormula();
         QVERIFY2(asked.insert(formula).second, qPrintable(formula));
-        f.typeAnswer(question == 4 || question == 30 ? 3 : 0);
+        f.typeAnswer(question == 4 || question == last ? 3 : 0);
         f.press(layout::Button::Check);
-        QCOMPARE(f.label(layout::Label::Verdict)->text(), question == 4 || question == 30
+        QCOMPARE(f.label(layout::Label::Verdict)->text(), question == 4 || question == last
                                                               ? QStringLiteral("Ошибка")
                                                               : QStringLiteral("Правильно"));
-        QCOMPARE(stages(f), stagesAt(question < 30 ? Asking : LastChecked));
-        if (question < 30)
+        QCOMPARE(stages(f), stagesAt(question < last ? Asking : LastChecked));
+        if (question < last)
             f.press(layout::Button::Next);
     }
     QCOMPARE(f.notices, QStringList{});
@@ -74,15 +75,16 @@ void TestWholeTest::thirtyQuestionsWithTwoWrong()
     QCOMPARE(QApplication::focusWidget(), f.command(layout::Button::Next));
     const QString verdict = f.label(layout::Label::Verdict)->text();
     QTest::keyClick(f.command(layout::Button::Next), Qt::Key_Space);
-    QCOMPARE(f.window->quizState().questionNo, 30);
-    QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QStringLiteral("30"));
+    QCOMPARE(f.window->quizState().questionNo, last);
+    QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QString::number(last));
     QCOMPARE(f.label(layout::Label::Verdict)->text(), verdict);
     QCOMPARE(f.notices, QStringList{});
     QCOMPARE(stages(f), stagesAt(LastChecked));
 
     f.press(layout::Button::Exit);
     QCOMPARE(stages(f), stagesAt(GradeShown));
-    QCOMPARE(f.label(layout::Label::Task)->text(), QStringLiteral("Ваша оценка: 5")); // p = 93.3
+    QCOMPARE(f.label(layout::Label::Task)->text(),
+             QStringLiteral("Ваша оценка: 5")); // 2 errors in 30, p = 93.3
     QCOMPARE(f.endRequests, 0);
     QVERIFY(!f.find<QTimer>("Timer1")->isActive());
     using enum layout::Button;
@@ -99,7 +101,7 @@ void TestWholeTest::thirtyQuestionsWithTwoWrong()
         QVERIFY2(f.find(label.name)->isVisibleTo(f.window.get()) != hidden.contains(label.name),
                  label.name);
     QCOMPARE(f.label(layout::Label::Task)->pos(), QPoint(66, 200));
-    QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QStringLiteral("30"));
+    QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QString::number(last));
     QCOMPARE(f.label(layout::Label::ErrorCount)->text(), QStringLiteral("2"));
     QCOMPARE(f.label(layout::Label::CorrectionsNote)->text(), QString());
 

@@ -308,7 +308,7 @@ class TestAccessibilityEvents : public QObject
             key = Qt::Key_F9;
             break;
         case Step::NextToTheLastBySpace:
-            answerUpTo(f, core::expressionCount - 1);
+            answerUpTo(f, core::questionCount - 1);
             from = f.command(layout::Button::Next);
             break;
         case Step::GradeByKeyFromACell:
