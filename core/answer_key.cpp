@@ -66,7 +66,9 @@ constexpr std::array<ResultEntry, expressionCount> results{{
     {30, "10000111"}, // A↔(B∨C)
 }};
 // clang-format on
-static_assert(idsInOrder(results), "answer key entries stand in ExpressionId order");
+static_assert(idsInOrder(results),
+              "the answer key (core/answer_key.cpp) has a row for each expression of the bank "
+              "(core/question_bank.cpp), in ExpressionId order");
 
 KeyColumn keyColumn(ExpressionId id, GradedColumn column)
 {

@@ -38,26 +38,39 @@ class TestAnswerKey : public QObject
 {
     Q_OBJECT
   private slots:
+    void keyEqualsAnIndependentEvaluation_data();
     void keyEqualsAnIndependentEvaluation();
+    void precedenceIsRead();
     void everyGradedCellIsCompared();
     void answers_data();
     void answers();
 };
 
+void TestAnswerKey::keyEqualsAnIndependentEvaluation_data()
+{
+    QTest::addColumn<int>("id");
+    for (const Expression& e : questionBank())
+        QTest::addRow("expression %d, %s", e.id, e.formula.data()) << e.id;
+}
+
 void TestAnswerKey::keyEqualsAnIndependentEvaluation()
 {
-    for (const Expression& e : questionBank()) {
-        const QString result = formula_reader::resultOf(QString::fromUtf8(e.formula));
-        const bool three = e.argumentCount == 3;
-        const std::string pad = three ? "" : "____";
-        QCOMPARE(QString::fromStdString(keyMarks(e.id, GradedColumn::R)),
-                 result + QString::fromStdString(pad));
-        const auto [a, b, c] = argumentColumns(e.argumentCount);
-        QCOMPARE(keyMarks(e.id, GradedColumn::A), a);
-        QCOMPARE(keyMarks(e.id, GradedColumn::B), b);
-        QCOMPARE(keyMarks(e.id, GradedColumn::C), c);
-    }
-    // Precedence: 10 reads (A∧¬B)∨C and 11 reads A∨(B∧¬C).
+    QFETCH(int, id);
+    const Expression& e = expression(id);
+    const QString result = formula_reader::resultOf(QString::fromUtf8(e.formula));
+    const bool three = e.argumentCount == 3;
+    const std::string pad = three ? "" : "____";
+    QCOMPARE(QString::fromStdString(keyMarks(e.id, GradedColumn::R)),
+             result + QString::fromStdString(pad));
+    const auto [a, b, c] = argumentColumns(e.argumentCount);
+    QCOMPARE(keyMarks(e.id, GradedColumn::A), a);
+    QCOMPARE(keyMarks(e.id, GradedColumn::B), b);
+    QCOMPARE(keyMarks(e.id, GradedColumn::C), c);
+}
+
+void TestAnswerKey::precedenceIsRead()
+{
+    // 10 reads (A∧¬B)∨C and 11 reads A∨(B∧¬C).
     QCOMPARE(keyMarks(10, GradedColumn::R), "01011101");
     QCOMPARE(keyMarks(11, GradedColumn::R), "00101111");
 }

@@ -107,7 +107,9 @@ constexpr std::array<FormulaPlace, core::expressionCount> formulaPictures{{
 // clang-format on
 static_assert(eachNumberOnce(labels, &LabelLook::number), "Label1 to Label19, each once");
 static_assert(eachNumberOnce(buttons, &ButtonLook::number), "Command1 to Command8, each once");
-static_assert(core::idsInOrder(formulaPictures), "the pictures stand in ExpressionId order");
+static_assert(core::idsInOrder(formulaPictures),
+              "formulaPictures (ui/main_window/main_window_layout.cpp) has a place for each "
+              "expression of the bank (core/question_bank.cpp), in ExpressionId order");
 
 const TwipRect& formulaPicture(core::ExpressionId id)
 {
