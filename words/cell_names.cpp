@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/cell_names.h"
 
+#include "captions.h"
+
 #include "words/formula_words.h"
+#include "words/speakable.h"
 #include "words/spelled.h"
 
 #include <utility>
@@ -15,7 +18,7 @@ std::string columnMeaning(std::string_view column)
     if (column.starts_with('D'))
         return "черновик " + std::string(column.substr(1));
     if (column == "R")
-        return "результат";
+        return inSentence(core::captions::result);
     return "аргумент " + std::string(letterName(column.front()));
 }
 
