@@ -47,9 +47,9 @@ NextOutcome decideNext(QuizState& state)
         break;
     }
     if (!state.currentGraded())
-        return {.refusal = Notice::PressCheck, .verdictsCleared = true};
+        return {.refusal = Notice::PressCheck, .verdictsAndEchoCleared = true};
     ++state.questionNo;
-    return {.verdictsCleared = true,
+    return {.verdictsAndEchoCleared = true,
             .advanced = true,
             .reachedLast = state.questionNo == questionCount};
 }

@@ -24,10 +24,11 @@ void drawDifferentIds(std::span<std::uint8_t> order, int bankSize, const Uniform
 
 struct NextOutcome {
     Refusal refusal{};
-    bool verdictsCleared = false; // Start button hidden, verdicts emptied, answer echo hidden;
-                                  // before the refusal is shown, if there is one
-    bool advanced = false;        // the question number grew: empty the table, show the question
-    bool reachedLast = false;     // the last question: move Next out of the window, Check beside it
+    // The verdict and the draft verdict emptied, the answer's echo emptied and hidden; before
+    // the refusal is shown, if there is one (Start is hidden where the question advanced).
+    bool verdictsAndEchoCleared = false;
+    bool advanced = false;    // the question number grew: empty the table, show the question
+    bool reachedLast = false; // the last question: move Next out of the window, Check beside it
 
     bool operator==(const NextOutcome&) const = default;
 };

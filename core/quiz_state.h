@@ -22,7 +22,7 @@ using QuestionOrder = std::array<std::uint8_t, questionCount>;
 // Everything one run of the program knows about its test. All zero when the window opens;
 // nothing ever resets it: a new test needs a new run of the program.
 struct QuizState {
-    bool started = false; // Start was pressed
+    bool started = false; // Start was pressed: true to the end, the grade shown included
     QuestionOrder questionOrder{};
     int questionNo = 0;  // 0 before Start, then 1 to questionCount
     int gradedCount = 0; // questionNo - 1 until the current question is graded, then questionNo
@@ -30,7 +30,6 @@ struct QuizState {
     int exitPresses = 0; // accepted Exit presses from question 2 on
     std::int32_t elapsedSeconds = 0;
 
-    [[nodiscard]] bool underWay() const { return started; }
     [[nodiscard]] bool currentGraded() const { return gradedCount >= questionNo; }
 
     // The expression asked now; 0 before Start and inside Start until the order is drawn.

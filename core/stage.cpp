@@ -8,7 +8,7 @@ namespace core
 
 Stage stageOf(const QuizState& state)
 {
-    if (!state.underWay())
+    if (!state.started)
         return Stage::NotStarted;
     if (state.exitPresses > 0)
         return Stage::GradeShown;

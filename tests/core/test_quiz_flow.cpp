@@ -163,8 +163,8 @@ void TestQuizFlow::startBeginsThenDraws()
     QuizState state;
     const NextOutcome outcome = decideStart(state, seededUniformSource(5));
     // Start's outcome is that of the Next it presses, which finds the test begun.
-    QCOMPARE(outcome, (NextOutcome{.verdictsCleared = true, .advanced = true}));
-    QVERIFY(state.underWay());
+    QCOMPARE(outcome, (NextOutcome{.verdictsAndEchoCleared = true, .advanced = true}));
+    QVERIFY(state.started);
     QCOMPARE(state.questionNo, 1);
     QVERIFY(differentIdsOfTheBank(state));
     QuizState drawnAlone;
@@ -192,7 +192,7 @@ void TestQuizFlow::next_data()
 {
     QTest::addColumn<QuizState>("before");
     QTest::addColumn<int>("refusal"); // -1: none
-    QTest::addColumn<bool>("verdictsCleared");
+    QTest::addColumn<bool>("verdictsAndEchoCleared");
     QTest::addColumn<bool>("reachedLast");
     QTest::addColumn<int>("questionNoAfter");
 
@@ -217,14 +217,14 @@ void TestQuizFlow::next()
 {
     QFETCH(QuizState, before);
     QFETCH(int, refusal);
-    QFETCH(bool, verdictsCleared);
+    QFETCH(bool, verdictsAndEchoCleared);
     QFETCH(bool, reachedLast);
     QFETCH(int, questionNoAfter);
 
     QuizState state = before;
     const NextOutcome outcome = decideNext(state);
     QCOMPARE(outcome.refusal ? int(*outcome.refusal) : -1, refusal);
-    QCOMPARE(outcome.verdictsCleared, verdictsCleared);
+    QCOMPARE(outcome.verdictsAndEchoCleared, verdictsAndEchoCleared);
     QCOMPARE(outcome.advanced, questionNoAfter != before.questionNo);
     QCOMPARE(outcome.reachedLast, reachedLast);
     // Next moves nothing but the question number.

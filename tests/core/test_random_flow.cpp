@@ -34,7 +34,7 @@ char* toString(const NextOutcome& o)
 {
     return QTest::toString(QStringLiteral("%1, verdicts cleared %2, advanced %3, last %4")
                                .arg(refusalText(o.refusal))
-                               .arg(o.verdictsCleared)
+                               .arg(o.verdictsAndEchoCleared)
                                .arg(o.advanced)
                                .arg(o.reachedLast));
 }
@@ -162,7 +162,7 @@ struct Model {
         started = true;
         question = 1;
         graded = false;
-        return {.verdictsCleared = true, .advanced = true};
+        return {.verdictsAndEchoCleared = true, .advanced = true};
     }
 
     NextOutcome next()
@@ -172,11 +172,12 @@ struct Model {
         if (question == questionCount && graded)
             return {};
         if (!graded)
-            return {.refusal = Notice::PressCheck, .verdictsCleared = true};
+            return {.refusal = Notice::PressCheck, .verdictsAndEchoCleared = true};
         ++question;
         graded = false;
-        return {
-            .verdictsCleared = true, .advanced = true, .reachedLast = question == questionCount};
+        return {.verdictsAndEchoCleared = true,
+                .advanced = true,
+                .reachedLast = question == questionCount};
     }
 
     CheckOutcome check(const AnswerCells& answer, const Expected& x)
@@ -394,7 +395,7 @@ void TestRandomFlow::checkInvariants(const Run& run)
     QCOMPARE(s.errorCount, run.model.errors);
     QCOMPARE(s.gradedCount == s.questionNo, run.model.graded || !run.model.started);
     QCOMPARE(stageOf(s), run.model.stage());
-    if (s.underWay()) {
+    if (s.started) {
         // Different expressions of the bank, one for each question.
         std::set<int> ids(s.questionOrder.begin(), s.questionOrder.end());
         QCOMPARE(int(ids.size()), questionCount);

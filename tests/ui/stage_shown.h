@@ -17,7 +17,7 @@ inline QString stageShown(const WindowFixture& f)
     using enum layout::Button;
     const bool start = shown(f.command(Start));
     const bool grade =
-        f.label(layout::Label::Task)->text().startsWith(QStringLiteral("Ваша оценка"));
+        f.label(layout::Label::TaskOrGrade)->text().startsWith(QStringLiteral("Ваша оценка"));
     int fields = 0;
     for (int n = 1; n <= layout::textCount; ++n)
         fields += shown(f.text(n)) ? 1 : 0;

@@ -212,7 +212,7 @@ void MainWindow::carryOut(const core::NextOutcome& outcome, QWidget* focusWhenAd
         showNextQuestion(outcome.reachedLast, focusWhenAdvanced);
         return;
     }
-    if (outcome.verdictsCleared)
+    if (outcome.verdictsAndEchoCleared)
         clearVerdicts();
     if (outcome.refusal)
         showNotice(*outcome.refusal);
@@ -340,8 +340,8 @@ void MainWindow::showGrade(const QString& caption)
     moveFocusThenHide(focusGoes ? button(Exit) : nullptr, gone);
     for (layout::Label emptied : {Verdict, DraftVerdict, CorrectionsNote})
         empty(label(emptied));
-    moveInTwips(label(Task), layout::gradeLeft, layout::gradeTop);
-    label(Task)->setText(caption);
+    moveInTwips(label(TaskOrGrade), layout::gradeLeft, layout::gradeTop);
+    label(TaskOrGrade)->setText(caption);
     announcer->say(words::grade(caption.toStdString()));
 }
 

@@ -70,7 +70,7 @@ QStringList outcome(const WindowFixture& f)
                 .arg(s.exitPresses);
     using enum layout::Label;
     for (layout::Label label :
-         {Task, Verdict, ErrorCount, QuestionNumber, DraftVerdict, AnswerEcho})
+         {TaskOrGrade, Verdict, ErrorCount, QuestionNumber, DraftVerdict, AnswerEcho})
         seen << QStringLiteral("Label%1 %2 %3")
                     .arg(int(label))
                     .arg(f.label(label)->isVisible())

@@ -76,7 +76,7 @@ void TestDraftCheck::verdictIsEmptiedByNextAndByTheGrade()
     f.press(layout::Button::Check);
     f.press(layout::Button::CheckDraft);
     f.press(layout::Button::Exit);
-    QCOMPARE(f.label(layout::Label::Task)->text(), QStringLiteral("Ваша оценка: 5"));
+    QCOMPARE(f.label(layout::Label::TaskOrGrade)->text(), QStringLiteral("Ваша оценка: 5"));
     QCOMPARE(f.label(layout::Label::DraftVerdict)->text(), QString());
     QVERIFY(!f.command(layout::Button::CheckDraft)->isVisibleTo(f.window.get()));
 }

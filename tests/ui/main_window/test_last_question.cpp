@@ -77,7 +77,7 @@ void TestLastQuestion::nextKeySaysHowToSeeTheGrade()
     QVERIFY(f.window->quizState() == graded);
     QCOMPARE(f.notices.size(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10); // as the words say
-    QCOMPARE(f.label(layout::Label::Task)->text(), "Ваша оценка: 5");
+    QCOMPARE(f.label(layout::Label::TaskOrGrade)->text(), "Ваша оценка: 5");
 }
 
 QTEST_MAIN(TestLastQuestion)

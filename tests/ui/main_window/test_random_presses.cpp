@@ -74,7 +74,7 @@ void TestRandomPresses::checkWindow(const WindowFixture& f)
         QCOMPARE(shown, QList<int>{});
     else
         QCOMPARE(shown, QList<int>{s.currentExpression()});
-    QCOMPARE(f.command(layout::Button::Start)->isVisibleTo(f.window.get()), !s.underWay());
+    QCOMPARE(f.command(layout::Button::Start)->isVisibleTo(f.window.get()), !s.started);
     for (const QString& notice : f.notices)
         QVERIFY2(noticeTexts.contains(notice), qPrintable(notice));
 }

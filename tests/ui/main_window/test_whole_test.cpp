@@ -83,7 +83,7 @@ void TestWholeTest::thirtyQuestionsWithTwoWrong()
 
     f.press(layout::Button::Exit);
     QCOMPARE(stages(f), stagesAt(GradeShown));
-    QCOMPARE(f.label(layout::Label::Task)->text(),
+    QCOMPARE(f.label(layout::Label::TaskOrGrade)->text(),
              QStringLiteral("Ваша оценка: 5")); // 2 errors in 30, p = 93.3
     QCOMPARE(f.endRequests, 0);
     QVERIFY(!f.find<QTimer>("Timer1")->isActive());
@@ -100,7 +100,7 @@ void TestWholeTest::thirtyQuestionsWithTwoWrong()
     for (const designed::Place& label : designed::labels)
         QVERIFY2(f.find(label.name)->isVisibleTo(f.window.get()) != hidden.contains(label.name),
                  label.name);
-    QCOMPARE(f.label(layout::Label::Task)->pos(), QPoint(66, 200));
+    QCOMPARE(f.label(layout::Label::TaskOrGrade)->pos(), QPoint(66, 200));
     QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QString::number(last));
     QCOMPARE(f.label(layout::Label::ErrorCount)->text(), QStringLiteral("2"));
     QCOMPARE(f.label(layout::Label::CorrectionsNote)->text(), QString());
@@ -131,7 +131,7 @@ void TestWholeTest::gradeFromFewQuestions()
     }
     QCOMPARE(stages(f), stagesAt(core::Stage::Asking));
     f.press(layout::Button::Exit);
-    QCOMPARE(f.label(layout::Label::Task)->text(), caption);
+    QCOMPARE(f.label(layout::Label::TaskOrGrade)->text(), caption);
     QCOMPARE(f.endRequests, 0);
     QCOMPARE(stages(f), stagesAt(core::Stage::GradeShown));
     f.press(layout::Button::Exit);
@@ -147,7 +147,7 @@ void TestWholeTest::exitAfterTheFirstQuestionEndsWithoutGrade()
     f.press(layout::Button::Check);
     f.press(layout::Button::Exit);
     QCOMPARE(f.endRequests, 1);
-    QCOMPARE(f.label(layout::Label::Task)->text(),
+    QCOMPARE(f.label(layout::Label::TaskOrGrade)->text(),
              QStringLiteral("Составьте таблицу истинности логического выражения"));
 }
 
