@@ -23,7 +23,7 @@ bool allEmpty(const Column& column)
 bool noAnswerGiven(const AnswerCells& cells)
 {
     return std::ranges::all_of(gradedColumns,
-                               [&cells](GradedColumn column) { return allEmpty(cells[column]); });
+                               [&cells](TableColumn column) { return allEmpty(cells[column]); });
 }
 
 } // namespace

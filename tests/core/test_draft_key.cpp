@@ -84,7 +84,7 @@ void TestDraftKey::keyFollowsTheOrderOfOperations()
     // The last column holds the whole expression: the answer key's result.
     const int last = draftColumnsUsed(e.id);
     for (int row = 1; row <= (e.argumentCount == 3 ? 8 : 4); ++row)
-        QCOMPARE(*expectedDraftValue(e.id, last, row), expectedValue(e.id, GradedColumn::R, row));
+        QCOMPARE(*expectedDraftValue(e.id, last, row), expectedValue(e.id, TableColumn::R, row));
 }
 
 void TestDraftKey::drafts_data()

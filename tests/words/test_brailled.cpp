@@ -239,12 +239,13 @@ void TestBrailled::cellsFitTheDisplay()
 {
     QStringList lines;
     for (int row = 1; row <= rowCount; ++row) {
-        for (const char* column : {"A", "B", "C", "D1", "D5"})
+        for (TableColumn column :
+             {TableColumn::A, TableColumn::B, TableColumn::C, TableColumn::D1, TableColumn::D5})
             lines << qs(words::cellName(column, "", row));
         lines << qs(words::resultCellName(row, "0", "1", "1", true))
               << qs(words::resultCellName(row, "0", "1", "", false));
     }
-    for (const char* column : {"A", "C", "D1", "D5"})
+    for (TableColumn column : {TableColumn::A, TableColumn::C, TableColumn::D1, TableColumn::D5})
         lines << qs(words::headerName(column));
     for (const QString& name : lines)
         QVERIFY2(name.size() + 2 <= 40, qPrintable(name + " 1"));

@@ -503,7 +503,7 @@ class TestCommandKeys : public QObject
             order.clear();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         }
-        QCOMPARE(QApplication::focusWidget(), f.cell(0, 1));
+        QCOMPARE(QApplication::focusWidget(), f.cell(core::TableColumn::A, 1));
         order.removeAll(QStringLiteral("focus Command1")); // a click focuses Start first
         QCOMPARE(order, (QStringList{"focus Text4", "announced"}));
         QCOMPARE(announced.spoken.size(), 1);

@@ -29,9 +29,9 @@ void TestDraftCheck::verdictChangesNoCount()
     QCOMPARE(f.label(layout::Label::DraftVerdict)->text(),
              QStringLiteral("Ошибка")); // a new question's draft is empty
 
-    f.typeColumn(3, "1010");
-    f.typeColumn(4, "0010");
-    f.typeColumn(8, "1111"); // a wrong result does not matter to the draft
+    f.typeColumn(core::TableColumn::D1, "1010");
+    f.typeColumn(core::TableColumn::D2, "0010");
+    f.typeColumn(core::TableColumn::R, "1111"); // a wrong result does not matter to the draft
     for (int press = 0; press < 5; ++press) {
         f.press(layout::Button::CheckDraft);
         QCOMPARE(f.label(layout::Label::DraftVerdict)->text(), QStringLiteral("Верно"));
@@ -46,7 +46,7 @@ void TestDraftCheck::verdictChangesNoCount()
     QCOMPARE(state.errorCount, 1);
     f.press(layout::Button::CheckDraft);
     QCOMPARE(f.label(layout::Label::DraftVerdict)->text(), QStringLiteral("Верно"));
-    f.cell(3, 5)->setText(QStringLiteral("0"));
+    f.cell(core::TableColumn::D1, 5)->setText(QStringLiteral("0"));
     f.press(layout::Button::CheckDraft);
     QCOMPARE(f.label(layout::Label::DraftVerdict)->text(), QStringLiteral("Ошибка"));
     QCOMPARE(state.errorCount, 1);
@@ -102,14 +102,13 @@ void TestDraftCheck::everyDraftColumnIsRead()
     const QList<formula_reader::Operation> operations =
         formula_reader::operationsOf(f.currentFormula());
     QVERIFY(operations.size() <= 5);
-    const int firstDraft = 3; // D1, after A, B and C
     for (int n = 0; n < operations.size(); ++n)
-        f.typeColumn(firstDraft + n, operations[n].values);
+        f.typeColumn(core::draftColumn(n + 1), operations[n].values);
     f.press(layout::Button::CheckDraft);
     QCOMPARE(f.label(layout::Label::DraftVerdict)->text(), QStringLiteral("Верно"));
 
     for (int n = 0; n < operations.size(); ++n) {
-        QLineEdit* cell = f.cell(firstDraft + n, 1);
+        QLineEdit* cell = f.cell(core::draftColumn(n + 1), 1);
         const QString right = cell->text();
         cell->setText(right == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0"));
         f.press(layout::Button::CheckDraft);

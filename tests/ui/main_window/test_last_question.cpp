@@ -65,7 +65,7 @@ void TestLastQuestion::nextKeySaysHowToSeeTheGrade()
     QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
     answerUpTo(f, core::questionCount - 1);
     f.press(layout::Button::Next);
-    f.cell(0, 1)->setFocus();
+    f.cell(core::TableColumn::A, 1)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9); // not graded yet: as a click
     QCOMPARE(f.notices, QStringList{"Нажмите кнопку ПРОВЕРИТЬ    "});
     f.typeAnswer();

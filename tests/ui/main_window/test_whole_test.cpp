@@ -170,8 +170,8 @@ void TestWholeTest::draftCellsAloneAreNoAnswer()
 {
     WindowFixture f;
     f.press(layout::Button::Start);
-    for (int column = 3; column <= 7; ++column)
-        f.typeColumn(column, "10101010");
+    for (int n = 1; n <= core::draftColumnCount; ++n)
+        f.typeColumn(core::draftColumn(n), "10101010");
     f.text(1)->setText("1");
     f.text(76)->setText("¬B");
     f.press(layout::Button::Check);
@@ -197,7 +197,8 @@ void TestWholeTest::checkGradesOnce()
     QCOMPARE(f.label(layout::Label::AnswerEcho)->text(), QStringLiteral("Был дан ответ: 0110"));
     QCOMPARE(f.label(layout::Label::ErrorCount)->text(), QStringLiteral("1"));
 
-    for (int column : {0, 1, 2, 8}) // every graded cell emptied after the check
+    for (core::TableColumn column :
+         core::gradedColumns) // every graded cell emptied after the check
         for (int row = 1; row <= 8; ++row)
             f.cell(column, row)->clear();
     f.press(layout::Button::Check);
@@ -213,7 +214,7 @@ void TestWholeTest::nextClearsTheQuestion()
     f.press(layout::Button::Start);
     f.text(1)->setText(QStringLiteral("X"));
     f.typeAnswer();
-    f.typeColumn(3, "00111111");
+    f.typeColumn(core::TableColumn::D1, "00111111");
     f.text(80)->setText(QStringLiteral("A∨B"));
     f.press(layout::Button::Check);
     f.label(layout::Label::DraftVerdict)->setText(QStringLiteral("Верно"));
