@@ -4,6 +4,7 @@
 #include "qs.h"
 #include "question_bank.h"
 #include "quiz_flow.h"
+#include "quiz_states.h"
 #include "words/cell_names.h"
 #include "words/formula_words.h"
 #include "words/moments.h"
@@ -34,19 +35,6 @@ struct Moment {
     QString brailledPoint;
     bool pointLongerThanTheDisplay = false; // a formula too long for it in words
 };
-
-QuizState asking(int questionNo, int gradedCount, int errorCount, int exitPresses)
-{
-    QuizState state;
-    state.started = true;
-    for (int k = 0; k < expressionCount; ++k)
-        state.questionOrder[std::size_t(k)] = std::uint8_t(k + 1);
-    state.questionNo = questionNo;
-    state.gradedCount = gradedCount;
-    state.errorCount = errorCount;
-    state.exitPresses = exitPresses;
-    return state;
-}
 
 QString spokenQuestion(int questionNo, ExpressionId id)
 {
@@ -86,20 +74,20 @@ QList<Moment> everyMoment()
     add("F2 before Start", words::questionAgain(QuizState{}), howToStart, howToStartBrailled);
 
     for (const Expression& e : questionBank())
-        for (int questionNo : {1, expressionCount}) // the shortest number and the longest
+        for (int questionNo : {1, questionCount}) // the shortest number and the longest
             addQuestion(QStringLiteral("question %1 asks %2").arg(questionNo).arg(qs(e.formula)),
                         words::question(questionNo, e.id), questionNo, e.id);
-    addQuestion("F2 on question 2, not yet checked", words::questionAgain(asking(2, 1, 0, 0)), 2,
+    addQuestion("F2 on question 2, not yet checked", words::questionAgain(underWayAt(2, false)), 2,
                 2);
     addQuestion("F2 once the last question is checked",
-                words::questionAgain(asking(expressionCount, expressionCount, 30, 0)),
-                expressionCount, expressionCount);
+                words::questionAgain(underWayAt(questionCount, true, questionCount)), questionCount,
+                questionCount);
     add("F9 once the last question is checked", words::afterLastQuestion(),
         "Вопросов больше нет. Оценку покажет F10", "Вопросов больше нет. Оценка: F10");
 
     const std::string longAnswer(8 * 12, '1'); // a pupil may type anything into a cell
     for (const char* verdict : {"Правильно", "Ошибка"})
-        for (int errors : {0, expressionCount})
+        for (int errors : {0, questionCount})
             for (const std::string& answer : {std::string(), std::string("0110"), longAnswer}) {
                 const CheckOutcome graded{
                     .graded = true, .verdict = verdict, .errorCount = errors, .answer = {answer}};
@@ -119,12 +107,12 @@ QList<Moment> everyMoment()
     for (int seconds : {0, 59 * 60 + 59, 111 * 60 + 11})
         add(QStringLiteral("F3 at %1 s").arg(seconds), words::time(seconds),
             qs(words::time(seconds).speech), qs(words::time(seconds).braille));
-    for (int errors = 0; errors <= expressionCount; errors += 5) {
-        const std::string_view caption = gradeCaption(expressionCount, errors);
+    for (int errors = 0; errors <= questionCount; errors += 5) {
+        const std::string_view caption = gradeCaption(questionCount, errors);
         add(QStringLiteral("the grade with %1 errors").arg(errors), words::grade(caption),
             QStringLiteral("Ваша оценка, %1").arg(caption.back()), qs(caption));
         add(QStringLiteral("F2 once the grade is shown, %1 errors").arg(errors),
-            words::questionAgain(asking(expressionCount, expressionCount, errors, 1)),
+            words::questionAgain(gradeShownAt(questionCount, errors)),
             QStringLiteral("Ваша оценка, %1").arg(caption.back()), qs(caption));
     }
     const std::string longestCell = words::resultCellName(8, "1", "0", "1", true);
@@ -173,9 +161,9 @@ class TestMoments : public QObject
         // And whatever any key of the table tells in any stage, a key added later among them.
         const std::pair<const char*, QuizState> stages[] = {
             {"before Start", QuizState{}},
-            {"asking question 2", asking(2, 1, 0, 0)},
-            {"the last question checked", asking(expressionCount, expressionCount, 3, 0)},
-            {"the grade shown", asking(expressionCount, expressionCount, 3, 1)},
+            {"asking question 2", underWayAt(2, false)},
+            {"the last question checked", underWayAt(questionCount, true, 3)},
+            {"the grade shown", gradeShownAt(questionCount, 3)},
         };
         for (const CommandKey& key : commandKeys)
             for (const auto& [stage, state] : stages)
@@ -195,14 +183,30 @@ class TestMoments : public QObject
         QVERIFY2(!brailled.contains(QRegularExpression("[¬∧∨→↔⇒⇔]")), qPrintable(brailled));
     }
 
-    // Which formulas are too long for the display in words is measured, not assumed.
+    // Which formulas are too long for the display in words is measured, not assumed: a new
+    // expression too long is listed, by hand, in formulasLongerThanTheDisplayInWords.
     void longFormulasAreThoseMeasured()
     {
-        QSet<ExpressionId> measured;
-        for (const Expression& e : questionBank())
-            if (spokenQuestion(expressionCount, e.id).size() > displayCells)
-                measured.insert(e.id);
-        QCOMPARE(measured, formulasLongerThanTheDisplayInWords);
+        for (const Expression& e : questionBank()) {
+            const QString spoken = spokenQuestion(questionCount, e.id);
+            const bool listed = formulasLongerThanTheDisplayInWords.contains(e.id);
+            QVERIFY2((spoken.size() > displayCells) == listed,
+                     qPrintable(QStringLiteral("expression %1, %2: its question in words is %3 "
+                                               "cells, %4 the display's %5; %6 it in "
+                                               "formulasLongerThanTheDisplayInWords "
+                                               "(tests/words/test_moments.cpp)")
+                                    .arg(e.id)
+                                    .arg(qs(e.formula))
+                                    .arg(spoken.size())
+                                    .arg(listed ? "within" : "beyond")
+                                    .arg(displayCells)
+                                    .arg(listed ? "remove" : "list")));
+        }
+        for (ExpressionId id : formulasLongerThanTheDisplayInWords)
+            QVERIFY2(id >= 1 && id <= expressionCount,
+                     qPrintable(QStringLiteral("formulasLongerThanTheDisplayInWords lists %1, "
+                                               "which the bank does not hold")
+                                    .arg(id)));
     }
 };
 
