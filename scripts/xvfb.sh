@@ -40,3 +40,10 @@ stop_xvfb() {
         xvfb_pid=""
     fi
 }
+
+# Makes the folder of the X servers' sockets where it is missing, as a system makes it when it
+# boots (x11-common's rule for systemd-tmpfiles): a root that never booted has none, and weston
+# and mutter, which start Xwayland, fail without it (Xvfb makes it itself).
+make_x_socket_folder() {
+    [ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix 2>/dev/null || true
+}

@@ -350,7 +350,10 @@ QRect clockIn(const QSize& client)
 // Whether the screen shows the main window as the program drew it: its part on the screen
 // holds the same pixels as the window. A compositing manager (mutter) shows a new window only
 // once the program has drawn it, and until then finds no window under a click and drops it; a
-// seeing pupil, too, clicks what the screen shows.
+// seeing pupil, too, clicks what the screen shows. A rootless X server (Xwayland, in a Wayland
+// session) holds no picture of the screen, which the Wayland compositor draws, and gives no
+// pixels of its root window; it sends a click to the window under the pointer by its own tree
+// of windows, so that there a window reaches a click once it is mapped.
 bool shownOnScreen(const QString& window)
 {
     static const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> x(
@@ -368,7 +371,10 @@ bool shownOnScreen(const QString& window)
     for (const QRect& part : around(onScreen, clock)) {
         const QByteArray own =
             pixels(x.get(), window.toUInt(nullptr, 0), part.translated(-area.topLeft()));
-        if (own.isEmpty() || own != pixels(x.get(), screen->root, part))
+        const QByteArray shown = pixels(x.get(), screen->root, part);
+        if (shown.isEmpty() && !own.isEmpty())
+            return true; // a rootless X server
+        if (own.isEmpty() || own != shown)
             return false;
     }
     return true;
