@@ -30,13 +30,18 @@ std::string cellName(std::string_view column, std::string_view header, int row)
 std::string resultCellName(int row, std::string_view a, std::string_view b, std::string_view c,
                            bool cHasHeader)
 {
-    std::string name = columnMeaning("R") + ", строка " + std::to_string(row);
+    const std::string name = columnMeaning("R") + ", строка " + std::to_string(row);
+    std::string arguments;
+    bool anyTyped = false;
     for (const auto& [letter, text] : {std::pair{'A', a}, {'B', b}, {'C', c}}) {
         if (letter == 'C' && c.empty() && !cHasHeader)
             continue;
-        name += ", " + std::string(letterName(letter)) + ' ' + spelled(text, "пусто");
+        arguments += ", " + std::string(letterName(letter)) + ' ' + spelled(text, "пусто");
+        anyTyped = anyTyped || !text.empty();
     }
-    return name;
+    // As Next leaves the table, said in two words: the line of an emptied cell, "результат,
+    // строка 8, аргументы пусты  $l", then fits a braille display, which opens it at its start.
+    return name + (anyTyped ? arguments : ", аргументы пусты");
 }
 
 std::string headerName(std::string_view column)

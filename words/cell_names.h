@@ -22,7 +22,7 @@ namespace words
 // A result cell, with its row's arguments as the pupil typed them, each sign on its own; never
 // what they should be: "результат, строка 5, а 1, бэ 0, цэ пусто". What a seeing pupil sees
 // beside it, and no more: C is left out while it is empty and has no header, as in a question
-// of two arguments.
+// of two arguments; with none of them typed, "результат, строка 5, аргументы пусты".
 [[nodiscard]] std::string resultCellName(int row, std::string_view a, std::string_view b,
                                          std::string_view c, bool cHasHeader);
 

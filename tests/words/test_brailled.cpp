@@ -225,21 +225,28 @@ void TestBrailled::openingSaysHowToStartFirst()
                  qPrintable(QStringLiteral("F%1").arg(key.functionKey)));
 }
 
-// A screen reader shows a field's name and then its text: with a sign typed, every cell of a
-// question's table fits 40 cells, name and all.
+// A screen reader shows a field's name, its text and its role, "аргумент а, строка 1 1 $l":
+// with a sign typed, every cell of a question's table fits 40 cells up to its text, name and
+// all, and an empty one, as Next leaves the table, whole, so that the display opens the line at
+// its start and not at the cursor.
 void TestBrailled::cellsFitTheDisplay()
 {
-    QStringList lines;
+    QStringList typed, emptied;
     for (int row = 1; row <= rowCount; ++row) {
         for (const char* column : {"A", "B", "C", "D1", "D5"})
-            lines << qs(words::cellName(column, "", row));
-        lines << qs(words::resultCellName(row, "0", "1", "1", true))
+            typed << qs(words::cellName(column, "", row));
+        typed << qs(words::resultCellName(row, "0", "1", "1", true))
               << qs(words::resultCellName(row, "0", "1", "", false));
+        emptied << qs(words::resultCellName(row, "", "", "", true))
+                << qs(words::resultCellName(row, "", "", "", false));
     }
     for (const char* column : {"A", "C", "D1", "D5"})
-        lines << qs(words::headerName(column));
-    for (const QString& name : lines)
-        QVERIFY2(name.size() + 2 <= 40, qPrintable(name + " 1"));
+        typed << qs(words::headerName(column));
+    emptied << typed;
+    for (const QString& name : typed)
+        QVERIFY2((name + " 1").size() <= 40, qPrintable(name + " 1"));
+    for (const QString& name : emptied)
+        QVERIFY2((name + "  $l").size() <= 40, qPrintable(name + "  $l"));
 }
 
 QTEST_GUILESS_MAIN(TestBrailled)

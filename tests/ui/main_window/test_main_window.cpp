@@ -470,7 +470,7 @@ void TestMainWindow::cellsAndPicturesHaveAccessibleNames()
     QCOMPARE(accessibleName(f.text(19)), QStringLiteral("аргумент бэ, строка 8"));
     QCOMPARE(accessibleName(f.text(20)), QStringLiteral("аргумент цэ, строка 1"));
     // Before Start C has no header: it is left out, as in a question of two arguments.
-    QCOMPARE(accessibleName(f.text(75)), QStringLiteral("результат, строка 8, а пусто, бэ пусто"));
+    QCOMPARE(accessibleName(f.text(75)), QStringLiteral("результат, строка 8, аргументы пусты"));
     QCOMPARE(accessibleName(f.text(32)), QStringLiteral("черновик 1, строка 5"));
     QCOMPARE(accessibleName(f.text(40)), QStringLiteral("черновик 2, строка 5"));
     QCOMPARE(accessibleName(f.text(67)), QStringLiteral("черновик 5, строка 8"));
