@@ -218,6 +218,7 @@ class Reading:
         self.display = display
         self.counted = len(display.lines())
         self.pans = 0
+        self.role_pans = 0  # pans only for Orca's sign of a text field, "$l", at a line's end
         self.kinds = {}  # the first 40 cells of each kind of moment, and its pans
 
     def read(self, kind=None, line=None):
@@ -230,8 +231,9 @@ class Reading:
                 continue
             last = (text, visible)
             opened = text[max(text.find(visible), 0):]
-            pans = len(displays(opened)) - 1
+            pans = len(displays(re.sub(r" \$l$", "", opened))) - 1
             self.pans += pans
+            self.role_pans += len(displays(opened)) - 1 - pans
             if kind and text == line and kind not in self.kinds:
                 self.kinds[kind] = (visible[:CELLS], pans)
         self.counted = len(written)
@@ -282,7 +284,8 @@ def take_whole_test_by_braille(display):
     for kind, (cells, pans) in reading.kinds.items():
         print(f"BRAILLE: {kind}: {pans} pans, the first {CELLS} cells {cells!r}")
     print(f"BRAILLE: the whole test by braille: {reader.Keys.pressed} keys and {reading.pans} "
-          f"pans, {reader.Keys.pressed + reading.pans} in all")
+          f"pans, {reader.Keys.pressed + reading.pans} in all, and {reading.role_pans} pans more "
+          f"where only Orca's '$l' lies past the 40 cells")
     return reading.pans
 
 
