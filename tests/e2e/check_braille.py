@@ -113,13 +113,22 @@ def take_moments(display):
         check("Shift+Tab 4 раза, пробел" in shown,
               f"the display opens on how to start: {shown!r}")
 
-    # A refusal: its message on the display, and Return gives the screen reader back its voice.
+    # A refusal: the display opens the notice box's line at its OK button, whose name begins
+    # with the refusal, so that the refusal is where a pupil starts reading, and OK within the
+    # 40 cells; Orca says the refusal once. Return gives the screen reader back its voice.
     display.skip()
+    first_utterance = len(display.utterances())
     key("F8")
-    refusal = written(display, r"Внимание! Нажмите кнопку НАЧАТЬ ТЕСТ", "a refusal",
-                      r"Внимание! Нажмите кнопку НАЧАТЬ ТЕСТ", whole=False)
-    check("  " not in refusal, f"no run of blanks in the refusal's line: {refusal!r}")
-    check(display.wait_for(rf"^OK {reader.BUTTON}") is not None, "the notice box has the focus")
+    refusal = r"Нажмите кнопку НАЧАТЬ ТЕСТ\. OK"
+    line = display.wait_for_line(rf"{refusal} {reader.BUTTON}$")
+    check(line is not None and re.match(rf"{refusal}\b", line[1]) is not None,
+          f"the display opens the notice box on the refusal and its OK button: {line!r}")
+    print(f"BRAILLE: a refusal: {line[0]!r}, the display shows {line[1]!r}")
+    check("  " not in line[0], f"no run of blanks in the refusal's line: {line[0]!r}")
+    check(display.wait_for(rf"^{refusal} {reader.BUTTON}") is not None,
+          "the notice box has the focus at its OK button, named with the refusal")
+    said = [u for u in display.utterances()[first_utterance:] if "Нажмите кнопку" in u]
+    check(len(said) == 1, f"Orca says the refusal once: {said!r}")
     key("Return")
     check(display.wait_for(rf"^Проверить {reader.BUTTON}") is not None,
           "Return closes the notice box, and Orca names the focused control again")
