@@ -5,7 +5,8 @@
 # prints the figures (`make bench FONTS=large` with a usual desktop's fonts installed). Each
 # installs the Debian packages it needs first. `make dist` makes the release tarball of the
 # committed tree and its SHA-256 sum in build/dist. `make check` is the everyday loop: the core
-# and window tests alone, in a minute or two, installing nothing.
+# and window tests and the source's format and include stack, in a minute or two, installing
+# nothing.
 .PHONY: run test check bench dist
 
 run:

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <stdexcept>
 
 namespace core
 {
@@ -66,21 +67,25 @@ constexpr std::array<ResultEntry, expressionCount> results{{
     {30, "10000111"}, // A↔(B∨C)
 }};
 // clang-format on
-static_assert(idsInOrder(results), "answer key entries stand in ExpressionId order");
+static_assert(idsInOrder(results),
+              "the answer key (core/answer_key.cpp) has a row for each expression of the bank "
+              "(core/question_bank.cpp), in ExpressionId order");
 
-KeyColumn keyColumn(ExpressionId id, GradedColumn column)
+KeyColumn keyColumn(ExpressionId id, TableColumn column)
 {
     const ArgumentColumns& arguments =
         expression(id).argumentCount == 3 ? threeArguments : twoArguments;
     switch (column) {
-    case GradedColumn::A:
+    case TableColumn::A:
         return arguments.a;
-    case GradedColumn::B:
+    case TableColumn::B:
         return arguments.b;
-    case GradedColumn::C:
+    case TableColumn::C:
         return arguments.c;
-    case GradedColumn::R:
+    case TableColumn::R:
         break;
+    default:
+        throw std::invalid_argument("a draft column is not graded");
     }
     return results[static_cast<std::size_t>(id - 1)].r;
 }
@@ -102,7 +107,7 @@ bool columnMatches(KeyColumn expected, const Column& cells)
 
 } // namespace
 
-std::string_view expectedValue(ExpressionId id, GradedColumn column, int row)
+std::string_view expectedValue(ExpressionId id, TableColumn column, int row)
 {
     assert(row >= 1 && row <= rowCount);
     return cellText(keyColumn(id, column), row);
@@ -110,7 +115,7 @@ std::string_view expectedValue(ExpressionId id, GradedColumn column, int row)
 
 bool answerMatches(ExpressionId id, const AnswerCells& cells)
 {
-    return std::ranges::all_of(gradedColumns, [id, &cells](GradedColumn column) {
+    return std::ranges::all_of(gradedColumns, [id, &cells](TableColumn column) {
         return columnMatches(keyColumn(id, column), cells[column]);
     });
 }

@@ -12,7 +12,7 @@ namespace core
 {
 
 // The text that a graded cell must hold: "0", "1" or "" (empty). Row is 1 to 8.
-[[nodiscard]] std::string_view expectedValue(ExpressionId id, GradedColumn column, int row);
+[[nodiscard]] std::string_view expectedValue(ExpressionId id, TableColumn column, int row);
 
 // Yes when every one of the 32 graded cells holds exactly its expected text.
 [[nodiscard]] bool answerMatches(ExpressionId id, const AnswerCells& cells);

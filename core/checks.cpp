@@ -23,7 +23,7 @@ bool allEmpty(const Column& column)
 bool noAnswerGiven(const AnswerCells& cells)
 {
     return std::ranges::all_of(gradedColumns,
-                               [&cells](GradedColumn column) { return allEmpty(cells[column]); });
+                               [&cells](TableColumn column) { return allEmpty(cells[column]); });
 }
 
 } // namespace
@@ -38,7 +38,7 @@ std::string answerEcho(const Column& answer)
 
 CheckOutcome decideCheck(QuizState& state, const AnswerCells& cells)
 {
-    if (!state.underWay())
+    if (!state.started)
         return {.refusal = Notice::PressStart};
     // Emptiness comes before the once-only rule: emptied cells are refused even after grading.
     if (noAnswerGiven(cells))
@@ -58,7 +58,7 @@ CheckOutcome decideCheck(QuizState& state, const AnswerCells& cells)
 
 DraftOutcome decideCheckDraft(const QuizState& state, const DraftCells& cells)
 {
-    if (!state.underWay())
+    if (!state.started)
         return {.refusal = Notice::PressStart};
     return {.verdict = draftMatches(state.currentExpression(), cells) ? "Верно" : "Ошибка"};
 }

@@ -60,7 +60,9 @@ constexpr std::array<DraftEntry, expressionCount> draftKey{{
 }};
 // clang-format on
 
-static_assert(idsInOrder(draftKey), "draft key entries stand in ExpressionId order");
+static_assert(idsInOrder(draftKey),
+              "the draft key (core/draft_key.cpp) has a row for each expression of the bank "
+              "(core/question_bank.cpp), in ExpressionId order");
 
 const DraftColumn& draftColumn(ExpressionId id, int column)
 {

@@ -48,7 +48,8 @@ constexpr std::array<Expression, expressionCount> bank{{
     {30, "A↔(B∨C)",            3},
 }};
 // clang-format on
-static_assert(idsInOrder(bank), "the bank stands in ExpressionId order");
+static_assert(idsInOrder(bank), "the bank has expressionCount rows (core/question_bank.h), in "
+                                "ExpressionId order");
 
 } // namespace
 

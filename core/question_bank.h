@@ -9,9 +9,10 @@
 namespace core
 {
 
-// Names one of the 30 expressions; 0 means "no expression" (inside Start, before the order is
-// drawn).
+// Names one of the bank's expressions, 1 to expressionCount; 0 means "no expression" (inside
+// Start, before the order is drawn).
 using ExpressionId = int;
+// The size of the bank, from which a test draws its questions (quiz_state.h: questionCount).
 inline constexpr int expressionCount = 30;
 
 struct Expression {
@@ -23,7 +24,7 @@ struct Expression {
 // The whole bank, in ExpressionId order.
 [[nodiscard]] const std::array<Expression, expressionCount>& questionBank();
 
-// The entry of an ExpressionId from 1 to 30.
+// The entry of an ExpressionId from 1 to expressionCount.
 [[nodiscard]] const Expression& expression(ExpressionId id);
 
 // What the header of argument column C shows while the expression is asked: "C" or nothing.

@@ -11,20 +11,25 @@
 namespace core
 {
 
-void drawQuestionOrder(QuizState& state, const UniformSource& random)
+void drawDifferentIds(std::span<std::uint8_t> order, int bankSize, const UniformSource& random)
 {
-    auto& order = state.questionOrder;
-    order = {};
+    assert(std::ssize(order) <= bankSize);
+    std::fill(order.begin(), order.end(), std::uint8_t{0});
     for (auto& entry : order) {
         int id = 0;
         // Draw again until the id is new; entries not yet drawn hold 0, which never matches.
         do {
             const double r = random();
             assert(r >= 0.0 && r < 1.0);
-            id = static_cast<int>(r * expressionCount) + 1;
+            id = static_cast<int>(r * bankSize) + 1;
         } while (std::find(order.begin(), order.end(), id) != order.end());
         entry = static_cast<std::uint8_t>(id);
     }
+}
+
+void drawQuestionOrder(QuizState& state, const UniformSource& random)
+{
+    drawDifferentIds(state.questionOrder, expressionCount, random);
 }
 
 NextOutcome decideNext(QuizState& state)
@@ -42,11 +47,11 @@ NextOutcome decideNext(QuizState& state)
         break;
     }
     if (!state.currentGraded())
-        return {.refusal = Notice::PressCheck, .verdictsCleared = true};
+        return {.refusal = Notice::PressCheck, .verdictsAndEchoCleared = true};
     ++state.questionNo;
-    return {.verdictsCleared = true,
+    return {.verdictsAndEchoCleared = true,
             .advanced = true,
-            .reachedLast = state.questionNo == expressionCount};
+            .reachedLast = state.questionNo == questionCount};
 }
 
 NextOutcome decideStart(QuizState& state, const UniformSource& random)

@@ -8,20 +8,27 @@
 #include "uniform_source.h"
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace core
 {
 
-// Draws the order of the questions afresh: each expression once.
+// Draws the order of the questions afresh: questionCount different expressions of the bank.
 void drawQuestionOrder(QuizState& state, const UniformSource& random);
+
+// Fills `order` with different ids from 1 to `bankSize`, each drawn alike from the ids not drawn
+// yet; drawQuestionOrder draws from the bank with it, and a test from banks of other sizes.
+void drawDifferentIds(std::span<std::uint8_t> order, int bankSize, const UniformSource& random);
 
 struct NextOutcome {
     Refusal refusal{};
-    bool verdictsCleared = false; // Start button hidden, verdicts emptied, answer echo hidden;
-                                  // before the refusal is shown, if there is one
-    bool advanced = false;        // the question number grew: empty the table, show the question
-    bool reachedLast = false;     // question 30: move Next out of the window and Check beside it
+    // The verdict and the draft verdict emptied, the answer's echo emptied and hidden; before
+    // the refusal is shown, if there is one (Start is hidden where the question advanced).
+    bool verdictsAndEchoCleared = false;
+    bool advanced = false;    // the question number grew: empty the table, show the question
+    bool reachedLast = false; // the last question: move Next out of the window, Check beside it
 
     bool operator==(const NextOutcome&) const = default;
 };

@@ -8,11 +8,11 @@ namespace core
 
 Stage stageOf(const QuizState& state)
 {
-    if (!state.underWay())
+    if (!state.started)
         return Stage::NotStarted;
     if (state.exitPresses > 0)
         return Stage::GradeShown;
-    if (state.questionNo == expressionCount && state.currentGraded())
+    if (state.questionNo == questionCount && state.currentGraded())
         return Stage::LastChecked;
     return Stage::Asking;
 }

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/cell_names.h"
 
+#include "captions.h"
+
 #include "words/formula_words.h"
+#include "words/speakable.h"
 #include "words/spelled.h"
 
 #include <utility>
@@ -10,16 +13,16 @@
 namespace words
 {
 
-std::string columnMeaning(std::string_view column)
+std::string columnMeaning(core::TableColumn column)
 {
-    if (column.starts_with('D'))
-        return "черновик " + std::string(column.substr(1));
-    if (column == "R")
-        return "результат";
-    return "аргумент " + std::string(letterName(column.front()));
+    if (core::isDraft(column))
+        return "черновик " + std::to_string(core::draftNumber(column));
+    if (column == core::TableColumn::R)
+        return inSentence(core::captions::result);
+    return "аргумент " + std::string(letterName(static_cast<char>('A' + static_cast<int>(column))));
 }
 
-std::string cellName(std::string_view column, std::string_view header, int row)
+std::string cellName(core::TableColumn column, std::string_view header, int row)
 {
     std::string name = columnMeaning(column);
     if (!header.empty())
@@ -30,7 +33,8 @@ std::string cellName(std::string_view column, std::string_view header, int row)
 std::string resultCellName(int row, std::string_view a, std::string_view b, std::string_view c,
                            bool cHasHeader)
 {
-    const std::string name = columnMeaning("R") + ", строка " + std::to_string(row);
+    const std::string name =
+        columnMeaning(core::TableColumn::R) + ", строка " + std::to_string(row);
     std::string arguments;
     bool anyTyped = false;
     for (const auto& [letter, text] : {std::pair{'A', a}, {'B', b}, {'C', c}}) {
@@ -44,7 +48,7 @@ std::string resultCellName(int row, std::string_view a, std::string_view b, std:
     return name + (anyTyped ? arguments : ", аргументы пусты");
 }
 
-std::string headerName(std::string_view column)
+std::string headerName(core::TableColumn column)
 {
     return "заголовок столбца, " + columnMeaning(column);
 }

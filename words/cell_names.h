@@ -2,22 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cells.h"
+
 #include <string>
 #include <string_view>
 
 // The names of the grid's text fields, by which a screen reader speaks a field as it takes the
 // focus and shows it on a braille display before the field's text: one name serves both, so it
-// is short enough that a cell with one sign in it fits 40 cells with its name in view. A column
-// is given by its name on the grid: "A", "B", "C", "D1" to "D5", "R".
+// is short enough that a cell with one sign in it fits 40 cells with its name in view.
 namespace words
 {
 
 // What a column holds: "аргумент а", "черновик 1", "результат".
-[[nodiscard]] std::string columnMeaning(std::string_view column);
+[[nodiscard]] std::string columnMeaning(core::TableColumn column);
 
 // A cell by its column, the header that the pupil wrote over a draft column, and its row:
 // "аргумент а, строка 1", "черновик 1, ¬B, строка 3".
-[[nodiscard]] std::string cellName(std::string_view column, std::string_view header, int row);
+[[nodiscard]] std::string cellName(core::TableColumn column, std::string_view header, int row);
 
 // A result cell, with its row's arguments as the pupil typed them, each sign on its own; never
 // what they should be: "результат, строка 5, а 1, бэ 0, цэ пусто". What a seeing pupil sees
@@ -27,6 +28,6 @@ namespace words
                                          std::string_view c, bool cHasHeader);
 
 // A header field: "заголовок столбца, черновик 1".
-[[nodiscard]] std::string headerName(std::string_view column);
+[[nodiscard]] std::string headerName(core::TableColumn column);
 
 } // namespace words

@@ -8,7 +8,7 @@
 namespace words
 {
 
-std::string exampleColumnLine(std::string_view column, std::string_view header,
+std::string exampleColumnLine(core::TableColumn column, std::string_view header,
                               std::string_view digits)
 {
     std::string line = columnMeaning(column);

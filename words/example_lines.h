@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cells.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,10 +12,10 @@
 namespace words
 {
 
-// A column of the example by its name on the grid ("D2"), the formula that the example writes
+// A column of the example (D2, say), the formula that the example writes
 // over it, if any, and its digits from row 1 on: "черновик 2, заголовок а и не бэ: 0, 0, 1, 0",
 // "аргумент цэ: пусто".
-[[nodiscard]] std::string exampleColumnLine(std::string_view column, std::string_view header,
+[[nodiscard]] std::string exampleColumnLine(core::TableColumn column, std::string_view header,
                                             std::string_view digits);
 
 // After the columns: the rows that the example leaves empty.

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/key_names.h"
 
+#include "captions.h"
+#include "words/speakable.h"
+
 namespace words
 {
 
@@ -14,23 +17,23 @@ std::string keyMeaning(core::KeyCommand command)
     case SayTime:
         return "время";
     case ToArguments:
-        return "аргументы";
+        return inSentence(core::captions::arguments);
     case ToDraft:
         return "черновик";
     case ToResult:
-        return "результат";
+        return inSentence(core::captions::result);
     case Check:
-        return "проверить";
+        return inSentence(core::captions::check);
     case Next:
-        return "следующий вопрос";
+        return inSentence(core::captions::next);
     case Exit:
-        return "выход";
+        return inSentence(core::captions::exit);
     case OpenOperations:
         return "основные операции";
     case OpenExample:
-        return "пример";
+        return inSentence(core::captions::example);
     case OpenPrecedence:
-        return "порядок действий";
+        return inSentence(core::captions::precedence);
     }
     return {};
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/moments.h"
 
+#include "captions.h"
 #include "quiz_flow.h"
 #include "stage.h"
 #include "words/formula_words.h"
@@ -47,8 +48,8 @@ Message opening()
 {
     const std::string howToStart = "Тест не начат. ";
     const Message keys = keyList();
-    return {howToStart + "Shift Tab 4 раза, пробел. Так вы нажмёте кнопку Начать тест. " +
-                keys.speech,
+    return {howToStart + "Shift Tab 4 раза, пробел. Так вы нажмёте кнопку " +
+                std::string(core::captions::start) + ". " + keys.speech,
             howToStart + "Shift+Tab 4 раза, пробел. " + keys.braille};
 }
 
@@ -57,7 +58,8 @@ Message afterLastQuestion()
     using enum core::KeyCommand;
     const std::string exitKey = 'F' + std::to_string(core::functionKeyOf(Exit));
     return {"Вопросов больше нет. Оценку покажет " + keyNamed(Exit).speech + '.',
-            "Вопросов больше нет. Оценка: " + exitKey + ", Выход."};
+            "Вопросов больше нет. Оценка: " + exitKey + ", " + std::string(core::captions::exit) +
+                '.'};
 }
 
 Message question(int questionNo, core::ExpressionId id)

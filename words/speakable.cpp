@@ -92,6 +92,21 @@ std::string tidied(std::string_view text)
 
 } // namespace
 
+std::string inSentence(std::string_view caption)
+{
+    std::string text(caption);
+    if (text.size() < 2 || static_cast<unsigned char>(text[0]) != 0xD0)
+        return text;
+    const auto second = static_cast<unsigned char>(text[1]);
+    if (second >= 0x90 && second <= 0x9F) // А to П: D0 B0 to D0 BF
+        text[1] = static_cast<char>(second + 0x20);
+    else if (second >= 0xA0 && second <= 0xAF) // Р to Я: D1 80 to D1 8F
+        text.replace(0, 2, std::string{'\xD1', static_cast<char>(second - 0x20)});
+    else if (second == 0x81) // Ё: D1 91
+        text.replace(0, 2, "\xD1\x91");
+    return text;
+}
+
 std::string speakable(std::string_view shown)
 {
     std::string text(shown);

@@ -14,4 +14,8 @@ namespace words
 // and the signs of the operations become words in lower case.
 [[nodiscard]] std::string speakable(std::string_view shown);
 
+// A caption of the window as a word within a sentence, its first letter in lower case:
+// "Следующий вопрос" becomes "следующий вопрос".
+[[nodiscard]] std::string inSentence(std::string_view caption);
+
 } // namespace words

@@ -115,7 +115,8 @@ def main():
         check(bool(shown) and len(shown) == 1, f"a click on Start shows one question: {shown}")
 
         tool("xdotool", "windowactivate", "--sync", window)
-        tool("xdotool", "key", "--clearmodifiers", "alt+F4")  # what the close box sends
+        # what the close box sends, pressed as a keyboard sends it
+        tool("tests/e2e/press_keys.py", "alt+F4")
         try:
             code = process.wait(PATIENCE)
         except subprocess.TimeoutExpired:

@@ -14,7 +14,7 @@ namespace
 {
 
 // The expected marks of one graded column, row 1 first, as the key gives them.
-std::string keyMarks(ExpressionId id, GradedColumn column)
+std::string keyMarks(ExpressionId id, TableColumn column)
 {
     std::string marks;
     for (int row = 1; row <= rowCount; ++row) {
@@ -26,8 +26,8 @@ std::string keyMarks(ExpressionId id, GradedColumn column)
 
 AnswerCells keyAnswer(ExpressionId id)
 {
-    return answer(keyMarks(id, GradedColumn::A), keyMarks(id, GradedColumn::B),
-                  keyMarks(id, GradedColumn::C), keyMarks(id, GradedColumn::R));
+    return answer(keyMarks(id, TableColumn::A), keyMarks(id, TableColumn::B),
+                  keyMarks(id, TableColumn::C), keyMarks(id, TableColumn::R));
 }
 
 } // namespace
@@ -38,28 +38,41 @@ class TestAnswerKey : public QObject
 {
     Q_OBJECT
   private slots:
+    void keyEqualsAnIndependentEvaluation_data();
     void keyEqualsAnIndependentEvaluation();
+    void precedenceIsRead();
     void everyGradedCellIsCompared();
     void answers_data();
     void answers();
 };
 
+void TestAnswerKey::keyEqualsAnIndependentEvaluation_data()
+{
+    QTest::addColumn<int>("id");
+    for (const Expression& e : questionBank())
+        QTest::addRow("expression %d, %s", e.id, e.formula.data()) << e.id;
+}
+
 void TestAnswerKey::keyEqualsAnIndependentEvaluation()
 {
-    for (const Expression& e : questionBank()) {
-        const QString result = formula_reader::resultOf(QString::fromUtf8(e.formula));
-        const bool three = e.argumentCount == 3;
-        const std::string pad = three ? "" : "____";
-        QCOMPARE(QString::fromStdString(keyMarks(e.id, GradedColumn::R)),
-                 result + QString::fromStdString(pad));
-        const auto [a, b, c] = argumentColumns(e.argumentCount);
-        QCOMPARE(keyMarks(e.id, GradedColumn::A), a);
-        QCOMPARE(keyMarks(e.id, GradedColumn::B), b);
-        QCOMPARE(keyMarks(e.id, GradedColumn::C), c);
-    }
-    // Precedence: 10 reads (A∧¬B)∨C and 11 reads A∨(B∧¬C).
-    QCOMPARE(keyMarks(10, GradedColumn::R), "01011101");
-    QCOMPARE(keyMarks(11, GradedColumn::R), "00101111");
+    QFETCH(int, id);
+    const Expression& e = expression(id);
+    const QString result = formula_reader::resultOf(QString::fromUtf8(e.formula));
+    const bool three = e.argumentCount == 3;
+    const std::string pad = three ? "" : "____";
+    QCOMPARE(QString::fromStdString(keyMarks(e.id, TableColumn::R)),
+             result + QString::fromStdString(pad));
+    const auto [a, b, c] = argumentColumns(e.argumentCount);
+    QCOMPARE(keyMarks(e.id, TableColumn::A), a);
+    QCOMPARE(keyMarks(e.id, TableColumn::B), b);
+    QCOMPARE(keyMarks(e.id, TableColumn::C), c);
+}
+
+void TestAnswerKey::precedenceIsRead()
+{
+    // 10 reads (A∧¬B)∨C and 11 reads A∨(B∧¬C).
+    QCOMPARE(keyMarks(10, TableColumn::R), "01011101");
+    QCOMPARE(keyMarks(11, TableColumn::R), "00101111");
 }
 
 void TestAnswerKey::everyGradedCellIsCompared()
@@ -68,7 +81,7 @@ void TestAnswerKey::everyGradedCellIsCompared()
     const std::vector<std::string> spoilers{"", "0", "1", " ", "1 ", "01"};
     for (const Expression& e : questionBank()) {
         QVERIFY(answerMatches(e.id, keyAnswer(e.id)));
-        for (GradedColumn column : gradedColumns) {
+        for (TableColumn column : gradedColumns) {
             for (std::size_t row = 0; row < rowCount; ++row) {
                 for (const std::string& spoiler : spoilers) {
                     AnswerCells cells = keyAnswer(e.id);

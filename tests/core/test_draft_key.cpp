@@ -48,37 +48,43 @@ class TestDraftKey : public QObject
 {
     Q_OBJECT
   private slots:
+    void keyFollowsTheOrderOfOperations_data();
     void keyFollowsTheOrderOfOperations();
     void drafts_data();
     void drafts();
     void refusedBeforeStart();
 };
 
+void TestDraftKey::keyFollowsTheOrderOfOperations_data()
+{
+    QTest::addColumn<int>("id");
+    for (const Expression& e : questionBank())
+        QTest::addRow("expression %d, %s", e.id, e.formula.data()) << e.id;
+}
+
 void TestDraftKey::keyFollowsTheOrderOfOperations()
 {
-    for (const Expression& e : questionBank()) {
-        const QList<formula_reader::Operation> operations =
-            formula_reader::operationsOf(qs(e.formula));
-        QCOMPARE(draftColumnsUsed(e.id), int(operations.size()));
-        for (int n = 1; n <= draftColumnCount; ++n) {
-            if (n > operations.size()) {
-                QCOMPARE(keyMarks(e.id, n), QStringLiteral("........"));
-                continue;
-            }
-            const auto& op = operations[n - 1];
-            QCOMPARE(qs(draftOperation(e.id, n)), op.text);
-            // Two-argument drafts: rows 1 to 4, and row 5 of D1 must stay empty.
-            const QString expected = e.argumentCount == 3 ? op.values
-                                     : n == 1             ? op.values + "_..."
-                                                          : op.values + "....";
-            QCOMPARE(keyMarks(e.id, n), expected);
+    QFETCH(int, id);
+    const Expression& e = expression(id);
+    const QList<formula_reader::Operation> operations = formula_reader::operationsOf(qs(e.formula));
+    QCOMPARE(draftColumnsUsed(e.id), int(operations.size()));
+    for (int n = 1; n <= draftColumnCount; ++n) {
+        if (n > operations.size()) {
+            QCOMPARE(keyMarks(e.id, n), QStringLiteral("........"));
+            continue;
         }
-        // The last column holds the whole expression: the answer key's result.
-        const int last = draftColumnsUsed(e.id);
-        for (int row = 1; row <= (e.argumentCount == 3 ? 8 : 4); ++row)
-            QCOMPARE(*expectedDraftValue(e.id, last, row),
-                     expectedValue(e.id, GradedColumn::R, row));
+        const auto& op = operations[n - 1];
+        QCOMPARE(qs(draftOperation(e.id, n)), op.text);
+        // Two-argument drafts: rows 1 to 4, and row 5 of D1 must stay empty.
+        const QString expected = e.argumentCount == 3 ? op.values
+                                 : n == 1             ? op.values + "_..."
+                                                      : op.values + "....";
+        QCOMPARE(keyMarks(e.id, n), expected);
     }
+    // The last column holds the whole expression: the answer key's result.
+    const int last = draftColumnsUsed(e.id);
+    for (int row = 1; row <= (e.argumentCount == 3 ? 8 : 4); ++row)
+        QCOMPARE(*expectedDraftValue(e.id, last, row), expectedValue(e.id, TableColumn::R, row));
 }
 
 void TestDraftKey::drafts_data()

@@ -24,6 +24,7 @@ class TestQuestionBank : public QObject
     Q_OBJECT
   private slots:
     void entriesAreWellFormed();
+    void argumentCountFollowsTheLetterC_data();
     void argumentCountFollowsTheLetterC();
 };
 
@@ -43,15 +44,36 @@ void TestQuestionBank::entriesAreWellFormed()
     QCOMPARE(formulaOf(expression(16)).size(), 13);
 }
 
+// Each expression's kind, typed by hand from the design: a new expression is listed in one of
+// the two.
+void TestQuestionBank::argumentCountFollowsTheLetterC_data()
+{
+    const QList<int> twoArguments{1, 5, 7, 8, 16, 18, 19, 20, 21, 22, 24, 25, 26};
+    const QList<int> threeArguments{2, 3, 4, 6, 9, 10, 11, 12, 13, 14, 15, 17, 23, 27, 28, 29, 30};
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("arguments"); // 0: in neither list
+    for (const Expression& e : questionBank())
+        QTest::addRow("expression %d, %s", e.id, e.formula.data())
+            << e.id
+            << (threeArguments.contains(e.id) ? 3
+                : twoArguments.contains(e.id) ? 2
+                                              : 0);
+    for (int id : twoArguments + threeArguments)
+        QVERIFY2(id >= 1 && id <= expressionCount,
+                 qPrintable(QStringLiteral("expression %1 is listed but not in the bank").arg(id)));
+}
+
 void TestQuestionBank::argumentCountFollowsTheLetterC()
 {
-    const QList<int> threeArguments{2, 3, 4, 6, 9, 10, 11, 12, 13, 14, 15, 17, 23, 27, 28, 29, 30};
-    for (const Expression& e : questionBank()) {
-        const bool hasC = formulaOf(e).contains('C');
-        QCOMPARE(hasC, threeArguments.contains(e.id));
-        QCOMPARE(e.argumentCount, hasC ? 3 : 2);
-        QCOMPARE(headerTextOfC(e.id), hasC ? std::string_view("C") : std::string_view(""));
-    }
+    QFETCH(int, id);
+    QFETCH(int, arguments);
+    const Expression& e = expression(id);
+    QVERIFY2(arguments != 0,
+             "in neither twoArguments nor threeArguments of tests/core/test_question_bank.cpp");
+    const bool hasC = formulaOf(e).contains('C');
+    QCOMPARE(hasC, arguments == 3);
+    QCOMPARE(e.argumentCount, arguments);
+    QCOMPARE(headerTextOfC(e.id), hasC ? std::string_view("C") : std::string_view(""));
 }
 
 QTEST_GUILESS_MAIN(TestQuestionBank)

@@ -5,12 +5,15 @@
 #include "qs.h"
 #include "quiz_flow.h"
 #include "quiz_states.h"
+#include "random_seed.h"
 #include "scripted_source.h"
 
 #include <QTest>
 
-#include <algorithm>
-#include <numeric>
+#include <cmath>
+#include <random>
+#include <set>
+#include <span>
 #include <vector>
 
 using namespace core;
@@ -18,13 +21,19 @@ using namespace core;
 namespace
 {
 
-bool isPermutation(const QuizState& state)
+// True when an order holds different ids of a bank of `bankSize`, none left empty.
+bool differentIdsOfTheBank(std::span<const std::uint8_t> order, int bankSize = expressionCount)
 {
-    std::vector<int> ids(state.questionOrder.begin(), state.questionOrder.end());
-    std::sort(ids.begin(), ids.end());
-    std::vector<int> all(expressionCount);
-    std::iota(all.begin(), all.end(), 1);
-    return ids == all;
+    std::set<int> ids;
+    for (int id : order)
+        if (id < 1 || id > bankSize || !ids.insert(id).second)
+            return false;
+    return true;
+}
+
+bool differentIdsOfTheBank(const QuizState& state)
+{
+    return differentIdsOfTheBank(state.questionOrder);
 }
 
 } // namespace
@@ -33,7 +42,9 @@ class TestQuizFlow : public QObject
 {
     Q_OBJECT
   private slots:
-    void drawnOrderIsAPermutationForAnySeed();
+    void drawnOrderAsksDifferentExpressionsForAnySeed();
+    void aBankLargerThanATestIsDrawnFromFairly_data();
+    void aBankLargerThanATestIsDrawnFromFairly();
     void drawingSkipsIdsAlreadyDrawn();
     void drawingAgainEnds();
     void uniformSourceStaysBelowOne();
@@ -52,12 +63,12 @@ class TestQuizFlow : public QObject
     void clock();
 };
 
-void TestQuizFlow::drawnOrderIsAPermutationForAnySeed()
+void TestQuizFlow::drawnOrderAsksDifferentExpressionsForAnySeed()
 {
     for (std::uint64_t seed = 0; seed < 500; ++seed) {
         QuizState state;
         drawQuestionOrder(state, seededUniformSource(seed));
-        QVERIFY2(isPermutation(state), qPrintable(QString::number(seed)));
+        QVERIFY2(differentIdsOfTheBank(state), qPrintable(QString::number(seed)));
     }
     QuizState first, again, other;
     drawQuestionOrder(first, seededUniformSource(42));
@@ -67,20 +78,72 @@ void TestQuizFlow::drawnOrderIsAPermutationForAnySeed()
     QVERIFY(first.questionOrder != other.questionOrder);
 }
 
+// A test of fewer questions than the bank holds draws from all of it alike: no run asks an
+// expression twice, and over many runs each expression is asked, and each left out, about as
+// often as any other. The bank of the program and banks one and ten larger than a test.
+void TestQuizFlow::aBankLargerThanATestIsDrawnFromFairly_data()
+{
+    QTest::addColumn<int>("bankSize");
+    QTest::newRow("the bank") << expressionCount;
+    QTest::newRow("a bank of one more than a test") << questionCount + 1;
+    QTest::newRow("a bank of ten more than a test") << questionCount + 10;
+}
+
+void TestQuizFlow::aBankLargerThanATestIsDrawnFromFairly()
+{
+    QFETCH(int, bankSize);
+    const std::uint64_t seed = randomSeed();
+    std::mt19937_64 engine(seed);
+    const UniformSource random = [&engine] {
+        return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
+    };
+    constexpr int runs = 5000;
+    std::vector<int> asked(std::size_t(bankSize) + 1), first(std::size_t(bankSize) + 1);
+    for (int run = 0; run < runs; ++run) {
+        QuestionOrder order{};
+        drawDifferentIds(order, bankSize, random);
+        QVERIFY2(differentIdsOfTheBank(order, bankSize), qPrintable(QString::number(run)));
+        for (int id : order)
+            ++asked[std::size_t(id)];
+        ++first[std::size_t(order[0])];
+    }
+    // Each expression is asked in a share questionCount / bankSize of the runs, and first in
+    // 1 / bankSize of them; a fair drawing stays within 6 standard deviations of both.
+    const auto withinReach = [](int count, double share) {
+        const double expected = runs * share;
+        return std::abs(count - expected) <= 6 * std::sqrt(expected * (1 - share));
+    };
+    for (int id = 1; id <= bankSize; ++id) {
+        const int times = asked[std::size_t(id)], firstTimes = first[std::size_t(id)];
+        QVERIFY2(withinReach(times, double(questionCount) / bankSize),
+                 qPrintable(QStringLiteral("expression %1 asked in %2 of %3 runs")
+                                .arg(id)
+                                .arg(times)
+                                .arg(runs)));
+        QVERIFY2(withinReach(firstTimes, 1.0 / bankSize),
+                 qPrintable(QStringLiteral("expression %1 asked first in %2 of %3 runs")
+                                .arg(id)
+                                .arg(firstTimes)
+                                .arg(runs)));
+    }
+}
+
 void TestQuizFlow::drawingSkipsIdsAlreadyDrawn()
 {
     // Before each new id the source repeats every id drawn so far; the drawing must pass over
-    // them and keep the new one. The last number lies just below 1 and still draws id 30.
+    // them and keep the new one. The ids are drawn from the bank's last down; the first number
+    // lies just below 1 and still draws the last id.
     std::vector<double> numbers;
-    for (int id = 30; id >= 1; --id) {
-        for (int earlier = 30; earlier > id; --earlier)
+    for (int k = 0; k < questionCount; ++k) {
+        const int id = expressionCount - k;
+        for (int earlier = expressionCount; earlier > id; --earlier)
             numbers.push_back(drawing(earlier));
-        numbers.push_back(id == 30 ? std::nextafter(1.0, 0.0) : drawing(id));
+        numbers.push_back(k == 0 ? std::nextafter(1.0, 0.0) : drawing(id));
     }
     QuizState state;
     drawQuestionOrder(state, scripted(numbers));
-    for (int k = 0; k < expressionCount; ++k)
-        QCOMPARE(int(state.questionOrder[std::size_t(k)]), 30 - k);
+    for (int k = 0; k < questionCount; ++k)
+        QCOMPARE(int(state.questionOrder[std::size_t(k)]), expressionCount - k);
 }
 
 void TestQuizFlow::drawingAgainEnds()
@@ -89,7 +152,7 @@ void TestQuizFlow::drawingAgainEnds()
     QuizState state;
     drawQuestionOrder(state, seededUniformSource(1));
     drawQuestionOrder(state, seededUniformSource(2));
-    QVERIFY(isPermutation(state));
+    QVERIFY(differentIdsOfTheBank(state));
     QuizState other;
     drawQuestionOrder(other, seededUniformSource(2));
     QCOMPARE(state.questionOrder, other.questionOrder);
@@ -100,10 +163,10 @@ void TestQuizFlow::startBeginsThenDraws()
     QuizState state;
     const NextOutcome outcome = decideStart(state, seededUniformSource(5));
     // Start's outcome is that of the Next it presses, which finds the test begun.
-    QCOMPARE(outcome, (NextOutcome{.verdictsCleared = true, .advanced = true}));
-    QVERIFY(state.underWay());
+    QCOMPARE(outcome, (NextOutcome{.verdictsAndEchoCleared = true, .advanced = true}));
+    QVERIFY(state.started);
     QCOMPARE(state.questionNo, 1);
-    QVERIFY(isPermutation(state));
+    QVERIFY(differentIdsOfTheBank(state));
     QuizState drawnAlone;
     drawQuestionOrder(drawnAlone, seededUniformSource(5));
     QCOMPARE(state.questionOrder, drawnAlone.questionOrder);
@@ -129,7 +192,7 @@ void TestQuizFlow::next_data()
 {
     QTest::addColumn<QuizState>("before");
     QTest::addColumn<int>("refusal"); // -1: none
-    QTest::addColumn<bool>("verdictsCleared");
+    QTest::addColumn<bool>("verdictsAndEchoCleared");
     QTest::addColumn<bool>("reachedLast");
     QTest::addColumn<int>("questionNoAfter");
 
@@ -141,24 +204,27 @@ void TestQuizFlow::next_data()
     QTest::newRow("question 1 not graded")
         << underWayAt(1, false) << pressCheck << true << false << 1;
     QTest::newRow("question 1 graded") << underWayAt(1, true) << none << true << false << 2;
-    QTest::newRow("question 29 graded") << underWayAt(29, true) << none << true << true << 30;
-    QTest::newRow("question 30 not graded")
-        << underWayAt(30, false) << pressCheck << true << false << 30;
-    QTest::newRow("question 30 graded") << underWayAt(30, true) << none << false << false << 30;
+    constexpr int last = questionCount;
+    QTest::newRow("the question before the last graded")
+        << underWayAt(last - 1, true) << none << true << true << last;
+    QTest::newRow("the last question not graded")
+        << underWayAt(last, false) << pressCheck << true << false << last;
+    QTest::newRow("the last question graded")
+        << underWayAt(last, true) << none << false << false << last;
 }
 
 void TestQuizFlow::next()
 {
     QFETCH(QuizState, before);
     QFETCH(int, refusal);
-    QFETCH(bool, verdictsCleared);
+    QFETCH(bool, verdictsAndEchoCleared);
     QFETCH(bool, reachedLast);
     QFETCH(int, questionNoAfter);
 
     QuizState state = before;
     const NextOutcome outcome = decideNext(state);
     QCOMPARE(outcome.refusal ? int(*outcome.refusal) : -1, refusal);
-    QCOMPARE(outcome.verdictsCleared, verdictsCleared);
+    QCOMPARE(outcome.verdictsAndEchoCleared, verdictsAndEchoCleared);
     QCOMPARE(outcome.advanced, questionNoAfter != before.questionNo);
     QCOMPARE(outcome.reachedLast, reachedLast);
     // Next moves nothing but the question number.
@@ -173,10 +239,10 @@ void TestQuizFlow::nextNeverPassesTheLastQuestion()
     for (int press = 0; press < 100; ++press) {
         (void)decideNext(state);
         state.gradedCount = state.questionNo; // graded at once, every time
-        QVERIFY(state.questionNo <= expressionCount);
+        QVERIFY(state.questionNo <= questionCount);
         QVERIFY(state.currentExpression() >= 1);
     }
-    QCOMPARE(state.questionNo, expressionCount);
+    QCOMPARE(state.questionNo, questionCount);
 }
 
 void TestQuizFlow::exit_data()

@@ -15,6 +15,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -34,7 +35,7 @@ char* toString(const NextOutcome& o)
 {
     return QTest::toString(QStringLiteral("%1, verdicts cleared %2, advanced %3, last %4")
                                .arg(refusalText(o.refusal))
-                               .arg(o.verdictsCleared)
+                               .arg(o.verdictsAndEchoCleared)
                                .arg(o.advanced)
                                .arg(o.reachedLast));
 }
@@ -95,6 +96,13 @@ std::vector<Expected> expectations()
     return all;
 }
 
+// The marks of a graded column.
+const std::string& marksOf(const Expected& x, TableColumn column)
+{
+    const auto at = std::ranges::find(gradedColumns, column) - gradedColumns.begin();
+    return x.graded[std::size_t(at)];
+}
+
 std::string cellOf(const std::string& marks, int row)
 {
     return marks[std::size_t(row)] == '_' ? std::string() : std::string(1, marks[std::size_t(row)]);
@@ -103,7 +111,7 @@ std::string cellOf(const std::string& marks, int row)
 bool noAnswer(const AnswerCells& answer)
 {
     bool empty = true;
-    for (GradedColumn c : gradedColumns)
+    for (TableColumn c : gradedColumns)
         for (const std::string& t : answer[c])
             empty = empty && t.empty();
     return empty;
@@ -112,9 +120,9 @@ bool noAnswer(const AnswerCells& answer)
 bool rightAnswer(const AnswerCells& answer, const Expected& x)
 {
     bool right = true;
-    for (GradedColumn c : gradedColumns)
+    for (TableColumn c : gradedColumns)
         for (int row = 0; row < 8; ++row)
-            right = right && answer[c][std::size_t(row)] == cellOf(x.graded[std::size_t(c)], row);
+            right = right && answer[c][std::size_t(row)] == cellOf(marksOf(x, c), row);
     return right;
 }
 
@@ -162,20 +170,22 @@ struct Model {
         started = true;
         question = 1;
         graded = false;
-        return {.verdictsCleared = true, .advanced = true};
+        return {.verdictsAndEchoCleared = true, .advanced = true};
     }
 
     NextOutcome next()
     {
         if (!started)
             return {.refusal = Notice::PressStart};
-        if (question == 30 && graded)
+        if (question == questionCount && graded)
             return {};
         if (!graded)
-            return {.refusal = Notice::PressCheck, .verdictsCleared = true};
+            return {.refusal = Notice::PressCheck, .verdictsAndEchoCleared = true};
         ++question;
         graded = false;
-        return {.verdictsCleared = true, .advanced = true, .reachedLast = question == 30};
+        return {.verdictsAndEchoCleared = true,
+                .advanced = true,
+                .reachedLast = question == questionCount};
     }
 
     CheckOutcome check(const AnswerCells& answer, const Expected& x)
@@ -226,7 +236,7 @@ struct Model {
             return Stage::NotStarted;
         if (gradeShown)
             return Stage::GradeShown;
-        return question == 30 && graded ? Stage::LastChecked : Stage::Asking;
+        return question == questionCount && graded ? Stage::LastChecked : Stage::Asking;
     }
 };
 
@@ -259,7 +269,7 @@ class TestRandomFlow : public QObject
     void type(Run& run);
     void typeRight(Op op, Run& run);
     void checkInvariants(const Run& run);
-    std::string randomText(const Run& run, int column, int row);
+    std::string randomText(const Run& run, TableColumn column, int row);
 
     std::mt19937_64 random;
     std::vector<Expected> expected = expectations();
@@ -267,7 +277,7 @@ class TestRandomFlow : public QObject
     int endedRuns = 0, gradesShown = 0, rightAnswers = 0, rightDrafts = 0, lastQuestions = 0;
 };
 
-std::string TestRandomFlow::randomText(const Run& run, int column, int row)
+std::string TestRandomFlow::randomText(const Run& run, TableColumn column, int row)
 {
     const Expected& x = expected[std::size_t(std::max(run.model.current, 1))];
     switch (random() % 8) {
@@ -284,8 +294,8 @@ std::string TestRandomFlow::randomText(const Run& run, int column, int row)
             return megabyteText();
         return "0";
     default: // mostly what the key expects, so that right answers do occur
-        if (column < 4)
-            return cellOf(x.graded[std::size_t(column)], row);
+        if (!isDraft(column))
+            return cellOf(marksOf(x, column), row);
         return "1";
     }
 }
@@ -355,14 +365,14 @@ void TestRandomFlow::play(Op op, Run& run)
 // Any text into any cell: A, B, C, R, D1 to D5.
 void TestRandomFlow::type(Run& run)
 {
-    const int column = int(random() % 9);
+    const auto column = TableColumn(random() % tableColumnCount);
     const int row = int(random() % 8);
     std::string text = randomText(run, column, row);
     largestText = std::max<long long>(largestText, qsizetype(text.size()));
-    if (column < 4)
-        run.answer[GradedColumn(column)][std::size_t(row)] = std::move(text);
+    if (isDraft(column))
+        run.draft[std::size_t(draftNumber(column) - 1)][std::size_t(row)] = std::move(text);
     else
-        run.draft[std::size_t(column - 4)][std::size_t(row)] = std::move(text);
+        run.answer[column][std::size_t(row)] = std::move(text);
 }
 
 // The right answer, or the right draft, to the question asked now.
@@ -372,9 +382,9 @@ void TestRandomFlow::typeRight(Op op, Run& run)
         return;
     const Expected& x = expected[std::size_t(run.model.current)];
     if (op == Op::TypeRightAnswer) {
-        for (GradedColumn c : gradedColumns)
+        for (TableColumn c : gradedColumns)
             for (int row = 0; row < 8; ++row)
-                run.answer[c][std::size_t(row)] = cellOf(x.graded[std::size_t(c)], row);
+                run.answer[c][std::size_t(row)] = cellOf(marksOf(x, c), row);
         return;
     }
     run.draft = DraftCells{};
@@ -386,17 +396,18 @@ void TestRandomFlow::typeRight(Op op, Run& run)
 void TestRandomFlow::checkInvariants(const Run& run)
 {
     const QuizState& s = run.state;
-    QVERIFY(s.questionNo >= 0 && s.questionNo <= 30);
+    QVERIFY(s.questionNo >= 0 && s.questionNo <= questionCount);
     QVERIFY(s.gradedCount == s.questionNo || s.gradedCount == s.questionNo - 1);
     QVERIFY(s.errorCount >= 0 && s.errorCount <= s.gradedCount);
     QCOMPARE(s.questionNo, run.model.question);
     QCOMPARE(s.errorCount, run.model.errors);
     QCOMPARE(s.gradedCount == s.questionNo, run.model.graded || !run.model.started);
     QCOMPARE(stageOf(s), run.model.stage());
-    if (s.underWay()) {
+    if (s.started) {
+        // Different expressions of the bank, one for each question.
         std::set<int> ids(s.questionOrder.begin(), s.questionOrder.end());
-        QCOMPARE(int(ids.size()), 30);
-        QVERIFY(*ids.begin() == 1 && *ids.rbegin() == 30);
+        QCOMPARE(int(ids.size()), questionCount);
+        QVERIFY(*ids.begin() >= 1 && *ids.rbegin() <= expressionCount);
     }
 }
 
@@ -428,7 +439,7 @@ void TestRandomFlow::randomOperationsFollowTheModel()
             run = std::make_unique<Run>();
         }
     }
-    qInfo("%d operations, %d programs ended, %d reached question 30, %d grades shown, "
+    qInfo("%d operations, %d programs ended, %d reached the last question, %d grades shown, "
           "%d right answers, %d right drafts, largest cell text %lld bytes",
           operations, endedRuns, lastQuestions, gradesShown, rightAnswers, rightDrafts,
           largestText);

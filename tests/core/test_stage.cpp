@@ -12,18 +12,6 @@ using namespace core;
 
 Q_DECLARE_METATYPE(core::Stage)
 
-namespace
-{
-
-QuizState gradeShownAt(int questionNo, int exitPresses = 1)
-{
-    QuizState state = underWayAt(questionNo, true);
-    state.exitPresses = exitPresses;
-    return state;
-}
-
-} // namespace
-
 // The stage of the test, read from its state, and how the decisions follow it.
 class TestStage : public QObject
 {
@@ -40,13 +28,15 @@ class TestStage : public QObject
         QTest::newRow("inside Start, before the first question") << insideStart << Asking;
         QTest::newRow("question 1 asked") << underWayAt(1, false) << Asking;
         QTest::newRow("question 1 checked") << underWayAt(1, true) << Asking;
-        QTest::newRow("question 29 checked") << underWayAt(29, true) << Asking;
-        QTest::newRow("question 30 asked") << underWayAt(30, false) << Asking;
-        QTest::newRow("question 30 checked") << underWayAt(30, true) << LastChecked;
+        constexpr int last = questionCount;
+        QTest::newRow("the question before the last checked")
+            << underWayAt(last - 1, true) << Asking;
+        QTest::newRow("the last question asked") << underWayAt(last, false) << Asking;
+        QTest::newRow("the last question checked") << underWayAt(last, true) << LastChecked;
         QTest::newRow("the grade after 2 questions") << gradeShownAt(2) << GradeShown;
-        QTest::newRow("the grade after 30 questions: the grade, not the last question")
-            << gradeShownAt(expressionCount) << GradeShown;
-        QTest::newRow("Exit pressed again after the grade") << gradeShownAt(12, 2) << GradeShown;
+        QTest::newRow("the grade after the last question: the grade, not the last question")
+            << gradeShownAt(last) << GradeShown;
+        QTest::newRow("Exit pressed again after the grade") << gradeShownAt(12, 0, 2) << GradeShown;
     }
     void stageOfAState()
     {
@@ -64,14 +54,17 @@ class TestStage : public QObject
         QTest::addColumn<Stage>("after");
         using enum Stage;
         QTest::newRow("Next before Start") << QuizState{} << false << NotStarted;
-        QTest::newRow("Next from question 29 checked") << underWayAt(29, true) << false << Asking;
-        QTest::newRow("Next from question 30 checked")
-            << underWayAt(30, true) << false << LastChecked;
+        constexpr int last = questionCount;
+        QTest::newRow("Next from the question before the last checked")
+            << underWayAt(last - 1, true) << false << Asking;
+        QTest::newRow("Next from the last question checked")
+            << underWayAt(last, true) << false << LastChecked;
         QTest::newRow("Next once the grade shows") << gradeShownAt(3) << false << GradeShown;
-        QTest::newRow("Exit from question 30 checked")
-            << underWayAt(30, true) << true << GradeShown;
+        QTest::newRow("Exit from the last question checked")
+            << underWayAt(last, true) << true << GradeShown;
         QTest::newRow("Exit from question 2 checked") << underWayAt(2, true) << true << GradeShown;
-        QTest::newRow("Exit refused on question 30") << underWayAt(30, false) << true << Asking;
+        QTest::newRow("Exit refused on the last question")
+            << underWayAt(last, false) << true << Asking;
     }
     void pressesMoveTheStage()
     {

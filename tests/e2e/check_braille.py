@@ -14,7 +14,6 @@ by whole words that fit, from where the display opens the line) and the first 40
 kind of moment.
 Usage: check_braille.py PROGRAM [--whole-test] (on a display, inside a session bus that runs the
 accessibility bus)."""
-import json
 import os
 import re
 import sys
@@ -57,6 +56,16 @@ class Display(reader.Speech):
             time.sleep(0.05)
         return None
 
+    def wait_for_logged(self, pattern):
+        """Whether Orca's log has a line that matches, or comes to have one in time."""
+        deadline = time.time() + reader.PATIENCE
+        while time.time() < deadline:
+            with self.lock:
+                if re.search(pattern, self.text):
+                    return True
+            time.sleep(0.05)
+        return False
+
     def skip(self):
         """Looks only at lines written from now on."""
         self.read = len(self.lines())
@@ -90,18 +99,6 @@ def line_of_its_own():
     check(app is not None, "the program is on the accessibility bus")
     check(found is not None, "the program has its notification on the accessibility bus")
     return found.get_child_count() > 0
-
-
-def settings(home):
-    """The screen reader's settings with braille on; the rest as the speech test has them."""
-    speechd, orca = reader.settings(home)
-    path = os.path.join(orca, "user-settings.conf")
-    with open(path) as f:
-        prefs = json.load(f)
-    prefs["general"]["enableBraille"] = True
-    with open(path, "w") as f:
-        json.dump(prefs, f)
-    return speechd, orca
 
 
 def take_moments(display):
@@ -320,7 +317,7 @@ def answer_table(display, arguments, rows, result, in_first_cell):
 
 
 def run(program, home, whole_test=False):
-    speechd_config, orca_prefs = settings(home)
+    speechd_config = reader.settings(home, braille=True)
     socket = os.path.join(home, "speechd.sock")
     runtime = os.path.join(home, "runtime")
     os.mkdir(runtime, 0o700)
@@ -348,8 +345,12 @@ def run(program, home, whole_test=False):
         start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir",
                speechd_config, "--communication-method", "unix_socket", "--socket-path", socket,
                "--log-dir", home])
-        start(reader.orca_command(orca_prefs, display.path))
+        start(reader.orca_command(display.path))
         check(display.wait_for(r"^Screen reader on\.$") is not None, "Orca has started")
+        # Orca 51 connects to the display in the background and lays its lines out for cells of
+        # its own count until it has: the moments come once Orca has the 40 cells.
+        check(display.wait_for_logged(rf"BRAILLE: Display size: \(\s*{CELLS}\s*,\s*1\s*\)"),
+              f"Orca writes on the display of {CELLS} cells")
         reader.Stall.listen(start([program], keep_output=True,
                                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         check(display.wait_for(reader.told(r"Тест не начат")) is not None,

@@ -28,6 +28,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
+from press_keys import press  # noqa: E402
+
 
 PATIENCE = 60  # seconds to wait for one utterance; a slow machine waits longer, it does not fail
 # The words of a formula read aloud, and nothing else: no Latin letters, no signs.
@@ -47,9 +49,9 @@ def orca_version():
 
 # Each moment that the program tells by itself (the opening, a question, a verdict, the time, the
 # grade) Orca 43 says after the word for a notification's role, in one utterance: the program
-# shows a notification there, its Qt (6.4) having no announcements. Orca 48, which comes with Qt
-# 6.8, is told each moment as an announcement, which it says alone, with no word of its own
-# before it.
+# shows a notification there, its Qt (6.4) having no announcements. Orca 48 and later (48 comes
+# with Qt 6.8, 51 with Qt 6.11) are told each moment as an announcement, which they say alone,
+# with no word of their own before it.
 TOLD_ALONE = orca_version() >= 48
 
 
@@ -280,8 +282,9 @@ class Keys:
 
 
 def key(name, counted=True):
-    """Presses a key; counted=False for a key that takes no step of the answer."""
-    subprocess.run(["xdotool", "key", name], check=True)
+    """Presses a key, as a pupil's keyboard sends it; counted=False for a key that takes no step
+    of the answer."""
+    press(name)
     Keys.pressed += counted
     Keys.named.update(name.lower().split("+"))
 
@@ -531,9 +534,12 @@ def question_heard(number, said):
     return formula, 3 if "цэ" in formula.replace(",", " ").split() else 2
 
 
-def settings(home):
+def settings(home, braille=False):
     """A private home: a silent sound card, speech-dispatcher with the Russian espeak-ng voice,
-    and Orca with braille off (without a braille display it would wait for one)."""
+    and Orca with speech on and braille as asked (braille is off for the speech alone: without a
+    braille display Orca 43 and 48 would wait for one). Up to Orca 48, Orca reads them from
+    orca/user-settings.conf in the home's data folder; Orca 51 from GSettings alone, here a key
+    file in the home's configuration folder, which orca_command() has GLib read."""
     with open(os.path.join(home, ".asoundrc"), "w") as f:
         f.write("pcm.!default { type null }\n")
     speechd = os.path.join(home, "speech-dispatcher")
@@ -544,10 +550,15 @@ def settings(home):
     orca = os.path.join(home, "orca")
     os.mkdir(orca)
     with open(os.path.join(orca, "user-settings.conf"), "w") as f:
-        json.dump({"general": {"enableBraille": False, "enableSpeech": True},
+        json.dump({"general": {"enableBraille": braille, "enableSpeech": True},
                    "profiles": {"default": {"profile": ["Default", "default"]}},
                    "pronunciations": {}, "keybindings": {}}, f)
-    return speechd, orca
+    keyfile = os.path.join(home, "glib-2.0", "settings", "keyfile")
+    os.makedirs(os.path.dirname(keyfile))
+    with open(keyfile, "w") as f:
+        f.write(f"[org/gnome/orca/default/braille]\nenabled={str(braille).lower()}\n"
+                "[org/gnome/orca/default/speech]\nenable=true\n")
+    return speechd
 
 
 def take_question_by_keys(speech, number, said):
@@ -631,18 +642,21 @@ def fill_table_by_tab(speech, in_first_cell=lambda: None):
                    "Check speaks the verdict, the error count and the answer")
 
 
-def orca_command(prefs, log):
-    """Orca, started so that no other Orca on the machine stops it: Orca refuses to start while
-    another of the same user runs (another test, a maintainer's own screen reader, a run in a
-    root of another release), so it runs in a process namespace of its own, where it sees no
-    other. Where namespaces cannot be had, it runs as it is, and says so."""
+def orca_command(log):
+    """Orca with the settings that settings() wrote into the private home (XDG_DATA_HOME and
+    XDG_CONFIG_HOME), writing its debug log to log. No folder of settings is given on its command
+    line, which Orca 51 no longer takes. Orca is started so that no other Orca on the machine stops
+    it: Orca refuses to start while another of the same user runs (another test, a maintainer's
+    own screen reader, a run in a root of another release), so it runs in a process namespace of
+    its own, where it sees no other. Where namespaces cannot be had, it runs as it is, and says
+    so."""
     alone = ["unshare", "--pid", "--mount-proc", "--kill-child=SIGTERM"]
     if os.getuid() != 0:
         alone.insert(1, "--map-current-user")
     if subprocess.run(alone + ["true"], stderr=subprocess.DEVNULL).returncode != 0:
         print("NOTE   : no process namespace here; Orca fails to start if another one runs")
         alone = []
-    return alone + ["orca", "--user-prefs", prefs, "--debug-file", log]
+    return alone + ["env", "GSETTINGS_BACKEND=keyfile", "orca", "--debug-file", log]
 
 
 class Programs:
@@ -699,7 +713,7 @@ class Programs:
 
 
 def run(program, home, whole_test):
-    speechd_config, orca_prefs = settings(home)
+    speechd_config = settings(home)
     socket = os.path.join(home, "speechd.sock")
     runtime = os.path.join(home, "runtime")
     os.mkdir(runtime, 0o700)
@@ -715,7 +729,7 @@ def run(program, home, whole_test):
         start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir",
                speechd_config, "--communication-method", "unix_socket", "--socket-path", socket,
                "--log-dir", home])
-        start(orca_command(orca_prefs, speech.path))
+        start(orca_command(speech.path))
         check(speech.wait_for(r"^Screen reader on\.$") is not None, "Orca has started")
         Stall.listen(start([program], keep_output=True, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         check(speech.wait_for(told(r"Тест не начат\. Shift Tab 4 раза, пробел\. .* F2, вопрос, "))

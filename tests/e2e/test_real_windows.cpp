@@ -50,6 +50,17 @@ QString xdotool(const QStringList& arguments)
     return tool("xdotool", arguments);
 }
 
+// Presses keys as a pupil's keyboard sends them, one combination after another ("Tab",
+// "alt+F4"), with the checks' own presser (press_keys.py); true when every key was pressed.
+bool pressKeys(const QStringList& combinations)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral(PRESS_KEYS), combinations);
+    return process.waitForFinished(patienceMs) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
 // The visible windows whose caption begins with `caption`.
 QStringList windowsNamed(const QString& caption)
 {
@@ -408,10 +419,11 @@ class Program
         xdotool({"click", "1"});
     }
 
-    void key(const QString& keys) const
+    // Presses keys, separated by blanks, with the main window in front; true when all were.
+    [[nodiscard]] bool key(const QString& keys) const
     {
         xdotool({"windowactivate", "--sync", mainWindow});
-        xdotool(QStringList{"key", "--clearmodifiers"} + keys.split(' '));
+        return pressKeys(keys.split(' '));
     }
 
     bool ended() { return process.waitForFinished(patienceMs); }
@@ -447,7 +459,8 @@ bool dismissNotice()
     if (notice.isEmpty())
         return false;
     xdotool({"windowactivate", "--sync", notice});
-    xdotool({"key", "Return"});
+    if (!pressKeys({"Return"}))
+        return false;
     QDeadlineTimer deadline(patienceMs);
     while (!windowsNamed(noticeCaption).isEmpty() && !deadline.hasExpired())
         QThread::msleep(50);
@@ -604,7 +617,7 @@ void TestRealWindows::closingTheMainWindowEndsEverything()
         program.click(button(number));
         QVERIFY(waitForOpened(caption));
     }
-    program.key("alt+F4"); // the window manager's close, as the close box does
+    QVERIFY(program.key("alt+F4")); // the window manager's close, as the close box does
     QVERIFY(program.ended());
     QCOMPARE(program.process.exitCode(), 0);
     for (const QString& caption :
@@ -616,32 +629,32 @@ void TestRealWindows::keyboardWalksTheDesignedOrder()
 {
     // Focus starts on Check: before Start it answers with a notice.
     Program program;
-    program.key("space");
+    QVERIFY(program.key("space"));
     QVERIFY(dismissNotice());
 
     // Enter and Esc press nothing, on a button or in a cell.
-    program.key("Return");
-    program.key("Escape");
+    QVERIFY(program.key("Return"));
+    QVERIFY(program.key("Escape"));
     QVERIFY(noWindowComes(noticeCaption));
 
     // Check, Exit, Next: Next before Start is refused with a notice.
-    program.key("Tab Tab");
-    program.key("space");
+    QVERIFY(program.key("Tab Tab"));
+    QVERIFY(program.key("space"));
     QVERIFY(dismissNotice());
 
     // Then the first reference button.
-    program.key("Tab");
-    program.key("space");
+    QVERIFY(program.key("Tab"));
+    QVERIFY(program.key("space"));
     QVERIFY(waitForOpened(operationsCaption));
 
     // On through the 80 text fields, where Enter presses nothing, to Start and then Пример.
-    program.key("Tab Return Escape");
+    QVERIFY(program.key("Tab Return Escape"));
     QVERIFY(noWindowComes(noticeCaption));
     QStringList tabs;
     for (int i = 1; i < 82; ++i)
         tabs << "Tab";
-    program.key(tabs.join(' '));
-    program.key("space");
+    QVERIFY(program.key(tabs.join(' ')));
+    QVERIFY(program.key("space"));
     QVERIFY(!waitForWindow(exampleCaption).isEmpty());
     QVERIFY(windowsNamed(noticeCaption).isEmpty());
     QVERIFY(!program.process.waitForFinished(500)); // still running
@@ -672,7 +685,7 @@ void TestRealWindows::windowsLieWithinTheScreen()
     QVERIFY(!program.mainWindow.isEmpty());
     const double scale = clientArea(program.mainWindow).width() / double(mainPlace.width());
     if (tabs > 0)
-        program.key(QStringList(tabs, "Tab").join(' ') + " space");
+        QVERIFY(program.key(QStringList(tabs, "Tab").join(' ') + " space"));
     const QString window = waitForWindow(caption);
     QVERIFY(!window.isEmpty());
     // The window is placed once the window manager has framed it.

@@ -87,8 +87,8 @@ inline constexpr std::array<Column, 9> grid{{
 inline constexpr int headerTop = 2400, cellHeight = 375;
 inline constexpr std::array<int, 8> rowTops{2760, 3120, 3480, 3840, 4200, 4560, 4920, 5280};
 
-// The expression pictures, Image1 to Image30 in ExpressionId order.
-inline constexpr std::array<Place, 30> pictures{{
+// The expression pictures, ImageN for expression N of the bank, in ExpressionId order.
+inline constexpr auto pictures = std::to_array<Place>({
     {"Image1",  4080,  960, 1545, 435},
     {"Image2",  3600,  960, 2400, 480},
     {"Image3",  3480,  960, 2445, 510},
@@ -119,7 +119,7 @@ inline constexpr std::array<Place, 30> pictures{{
     {"Image28", 3480,  960, 2310, 525},
     {"Image29", 3360,  960, 2430, 540},
     {"Image30", 3480,  960, 2370, 510},
-}};
+});
 
 // The reference windows: the button that opens each, its client area on the screen, and the
 // drawing it shows, in pixels.

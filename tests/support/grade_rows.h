@@ -3,13 +3,16 @@
 
 #pragma once
 
+#include "quiz_state.h"
+
 #include <QString>
 #include <QTest>
 
 // The grade for a number of questions answered and of errors among them, worked out by hand from
 // the percentage p of right answers: 5 from 83, 4 from 66, 3 from 50, else 2. One table for the
-// tests of the decision and of the window, each taking the rows it can afford.
-inline void addGradeRows(int mostQuestions = 30)
+// tests of the decision and of the window, each taking the rows it can afford; a test asks no
+// more than core::questionCount questions.
+inline void addGradeRows(int mostQuestions = core::questionCount)
 {
     QTest::addColumn<int>("questions");
     QTest::addColumn<int>("errors");

@@ -7,14 +7,20 @@
 
 #include <QString>
 #include <QTest>
+#include <QtGlobal>
 
+#include <algorithm>
+#include <cstdint>
 #include <numeric>
-#include <utility>
 
-// A test under way at question `questionNo`, graded or not, with `errorCount` errors so far,
-// asking the expressions in id order.
+// A test under way at question `questionNo` (0 to questionCount), graded or not, with
+// `errorCount` errors so far, asking the expressions in id order. A question past the test's
+// last stops the test at once, rather than write past the order.
 inline core::QuizState underWayAt(int questionNo, bool graded, int errorCount = 0)
 {
+    if (questionNo < 0 || questionNo > core::questionCount)
+        qFatal("underWayAt: question %d of a test of %d questions", questionNo,
+               core::questionCount);
     core::QuizState state;
     state.started = true;
     std::iota(state.questionOrder.begin(), state.questionOrder.end(), 1);
@@ -24,14 +30,31 @@ inline core::QuizState underWayAt(int questionNo, bool graded, int errorCount = 
     return state;
 }
 
-// The same, with expression `id` asked at question `questionNo`: it swaps places with the
-// expression that question would ask.
+// The same, with expression `id` (any of the bank) asked at question `questionNo` (1 to
+// questionCount): it swaps places with the expression that question would ask, or takes its
+// place where the order does not hold it.
 inline core::QuizState asking(core::ExpressionId id, int questionNo, bool graded = false,
                               int errorCount = 0)
 {
+    if (id < 1 || id > core::expressionCount || questionNo < 1)
+        qFatal("asking: expression %d at question %d, of a bank of %d", id, questionNo,
+               core::expressionCount);
     core::QuizState state = underWayAt(questionNo, graded, errorCount);
-    std::swap(state.questionOrder[std::size_t(questionNo - 1)],
-              state.questionOrder[std::size_t(id - 1)]);
+    auto& order = state.questionOrder;
+    std::uint8_t& asked = order[std::size_t(questionNo - 1)];
+    const auto held = std::find(order.begin(), order.end(), id);
+    if (held != order.end())
+        *held = asked;
+    asked = std::uint8_t(id);
+    return state;
+}
+
+// The grade shown after question `questionNo`, with `errorCount` errors, Exit pressed
+// `exitPresses` times.
+inline core::QuizState gradeShownAt(int questionNo, int errorCount = 0, int exitPresses = 1)
+{
+    core::QuizState state = underWayAt(questionNo, true, errorCount);
+    state.exitPresses = exitPresses;
     return state;
 }
 

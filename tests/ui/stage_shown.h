@@ -17,7 +17,7 @@ inline QString stageShown(const WindowFixture& f)
     using enum layout::Button;
     const bool start = shown(f.command(Start));
     const bool grade =
-        f.label(layout::Label::Task)->text().startsWith(QStringLiteral("Ваша оценка"));
+        f.label(layout::Label::TaskOrGrade)->text().startsWith(QStringLiteral("Ваша оценка"));
     int fields = 0;
     for (int n = 1; n <= layout::textCount; ++n)
         fields += shown(f.text(n)) ? 1 : 0;
@@ -34,7 +34,7 @@ inline QString stageShown(const WindowFixture& f)
     if (start && tableAndButtons && pictures == 0 && number.isEmpty() && !nextOut)
         return stageName(NotStarted);
     if (!start && tableAndButtons && pictures == 1) {
-        const bool last = number == QString::number(core::expressionCount);
+        const bool last = number == QString::number(core::questionCount);
         if (last != nextOut)
             return QStringLiteral("Next %1 the window at question %2")
                 .arg(nextOut ? "out of" : "in", number);

@@ -22,12 +22,13 @@
 
 namespace layout = ui::layout;
 Q_DECLARE_METATYPE(layout::Button)
+Q_DECLARE_METATYPE(core::TableColumn)
 
 // A main window whose notices, program end and random order a test can see and steer.
 struct WindowFixture {
     QStringList notices;
     int endRequests = 0;
-    std::vector<int> order; // the expressions Start draws, in question order; empty: 1 to 30
+    std::vector<int> order; // the expressions Start draws first; the others follow in id order
     std::unique_ptr<ui::MainWindow> window;
 
     WindowFixture()
@@ -59,8 +60,8 @@ struct WindowFixture {
     QWidget* image(int id) const { return find(QStringLiteral("Image%1").arg(id)); }
     void press(layout::Button role) const { QTest::mouseClick(command(role), Qt::LeftButton); }
 
-    // The cell of a column (0 = A ... 8 = R) and row 1 to 8.
-    QLineEdit* cell(int column, int row) const
+    // The cell of a column and row 1 to 8, by the design's table of the grid.
+    QLineEdit* cell(core::TableColumn column, int row) const
     {
         return text(designed::grid[std::size_t(column)].firstText + row - 1);
     }
@@ -78,16 +79,17 @@ struct WindowFixture {
     {
         const QString result = formula_reader::resultOf(currentFormula());
         const auto arguments = argumentColumns(result.size() == 8 ? 3 : 2);
-        for (int column = 0; column < 3; ++column)
-            typeColumn(column, QString::fromStdString(arguments[std::size_t(column)]).remove('_'));
+        using enum core::TableColumn;
+        for (std::size_t i = 0; const core::TableColumn column : {A, B, C})
+            typeColumn(column, QString::fromStdString(arguments[i++]).remove('_'));
         QString given = result;
         if (wrongRow > 0 && wrongRow <= given.size())
             given[wrongRow - 1] = given[wrongRow - 1] == '0' ? '1' : '0';
-        typeColumn(8, given);
+        typeColumn(R, given);
     }
 
     // Types one digit into each row of a column, from row 1 on.
-    void typeColumn(int column, const QString& digits) const
+    void typeColumn(core::TableColumn column, const QString& digits) const
     {
         for (int row = 1; row <= digits.size(); ++row) {
             cell(column, row)->clear();

@@ -138,9 +138,16 @@ void TestBrailled::questionFitsTheDisplay()
 {
     QFETCH(int, id);
     const Expression& asked = expression(id);
-    const QString line = qs(words::question(expressionCount, id).braille); // the longest number
-    QVERIFY2(line.size() <= 40, qPrintable(line));
-    const QString prefix = QStringLiteral("Вопрос 30: ");
+    // The last question's number is the longest.
+    const QString line = qs(words::question(questionCount, id).braille);
+    QVERIFY2(line.size() <= 40,
+             qPrintable(QStringLiteral("expression %1, %2: its braille line is %3 cells, more "
+                                       "than the display's 40: «%4»")
+                            .arg(id)
+                            .arg(qs(asked.formula))
+                            .arg(line.size())
+                            .arg(line)));
+    const QString prefix = QStringLiteral("Вопрос %1: ").arg(questionCount);
     QVERIFY2(line.startsWith(prefix), qPrintable(line));
     for (const QChar sign : QStringLiteral("¬∧∨→↔"))
         QVERIFY2(!line.contains(sign), qPrintable(line));
@@ -171,7 +178,8 @@ void TestBrailled::lines_data()
     QTest::addColumn<QString>("shown");
     const Column answer{"0", "0", "1", "0", "1", "0", "1", "0"};
     QTest::newRow("question 7") << words::question(7, 17) << "Вопрос 7: (A или B) и не C";
-    QTest::newRow("question 30") << words::question(30, 1) << "Вопрос 30: A и не B";
+    QTest::newRow("the last question") << words::question(questionCount, 1)
+                                       << QStringLiteral("Вопрос %1: A и не B").arg(questionCount);
     QTest::newRow("F2 before Start")
         << words::questionAgain(QuizState{}) << qs(words::opening().braille);
     QTest::newRow("F2 on question 2 of expression 17")
@@ -233,14 +241,15 @@ void TestBrailled::cellsFitTheDisplay()
 {
     QStringList typed, emptied;
     for (int row = 1; row <= rowCount; ++row) {
-        for (const char* column : {"A", "B", "C", "D1", "D5"})
+        for (TableColumn column :
+             {TableColumn::A, TableColumn::B, TableColumn::C, TableColumn::D1, TableColumn::D5})
             typed << qs(words::cellName(column, "", row));
         typed << qs(words::resultCellName(row, "0", "1", "1", true))
               << qs(words::resultCellName(row, "0", "1", "", false));
         emptied << qs(words::resultCellName(row, "", "", "", true))
                 << qs(words::resultCellName(row, "", "", "", false));
     }
-    for (const char* column : {"A", "C", "D1", "D5"})
+    for (TableColumn column : {TableColumn::A, TableColumn::C, TableColumn::D1, TableColumn::D5})
         typed << qs(words::headerName(column));
     emptied << typed;
     for (const QString& name : typed)

@@ -4,6 +4,7 @@
 #include "qs.h"
 #include "question_bank.h"
 #include "quiz_flow.h"
+#include "quiz_states.h"
 #include "words/cell_names.h"
 #include "words/formula_words.h"
 #include "words/moments.h"
@@ -32,28 +33,6 @@ struct Moment {
     QString spokenPoint; // what the spoken words begin with
     QString brailledPoint;
 };
-
-QuizState asking(int questionNo, int gradedCount, int errorCount, int exitPresses)
-{
-    QuizState state;
-    state.started = true;
-    for (int k = 0; k < expressionCount; ++k)
-        state.questionOrder[std::size_t(k)] = std::uint8_t(k + 1);
-    state.questionNo = questionNo;
-    state.gradedCount = gradedCount;
-    state.errorCount = errorCount;
-    state.exitPresses = exitPresses;
-    return state;
-}
-
-// The same order with the expression asked as question questionNo, the others after it.
-QuizState askingExpression(int questionNo, ExpressionId id)
-{
-    QuizState state = asking(questionNo, questionNo - 1, 0, 0);
-    std::swap(state.questionOrder[std::size_t(questionNo - 1)],
-              state.questionOrder[std::size_t(id - 1)]);
-    return state;
-}
 
 QString spokenQuestion(int questionNo, ExpressionId id)
 {
@@ -87,25 +66,25 @@ QList<Moment> everyMoment()
     add("F2 before Start", words::questionAgain(QuizState{}), howToStart, howToStartBrailled);
 
     for (const Expression& e : questionBank())
-        for (int questionNo : {1, expressionCount}) { // the shortest number and the longest
+        for (int questionNo : {1, questionCount}) { // the shortest number and the longest
             const QString asked =
                 QStringLiteral("question %1 asks %2").arg(questionNo).arg(qs(e.formula));
-            const QuizState state = askingExpression(questionNo, e.id);
+            const QuizState state = asking(e.id, questionNo);
             addQuestion(asked, words::question(questionNo, e.id), questionNo, e.id);
             addQuestion("Next: " + asked, words::questionAsked(state), questionNo, e.id);
             addQuestion("F2: " + asked, words::questionAgain(state), questionNo, e.id);
         }
-    addQuestion("F2 on question 2, not yet checked", words::questionAgain(asking(2, 1, 0, 0)), 2,
+    addQuestion("F2 on question 2, not yet checked", words::questionAgain(underWayAt(2, false)), 2,
                 2);
     addQuestion("F2 once the last question is checked",
-                words::questionAgain(asking(expressionCount, expressionCount, 30, 0)),
-                expressionCount, expressionCount);
+                words::questionAgain(underWayAt(questionCount, true, questionCount)), questionCount,
+                questionCount);
     add("F9 once the last question is checked", words::afterLastQuestion(),
         "Вопросов больше нет. Оценку покажет F10", "Вопросов больше нет. Оценка: F10");
 
     const std::string longAnswer(8 * 12, '1'); // a pupil may type anything into a cell
     for (const char* verdict : {"Правильно", "Ошибка"})
-        for (int errors : {0, expressionCount})
+        for (int errors : {0, questionCount})
             for (const std::string& answer : {std::string(), std::string("0110"), longAnswer}) {
                 const CheckOutcome graded{
                     .graded = true, .verdict = verdict, .errorCount = errors, .answer = {answer}};
@@ -125,18 +104,18 @@ QList<Moment> everyMoment()
     for (int seconds : {0, 59 * 60 + 59, 111 * 60 + 11})
         add(QStringLiteral("F3 at %1 s").arg(seconds), words::time(seconds),
             qs(words::time(seconds).speech), qs(words::time(seconds).braille));
-    for (int errors = 0; errors <= expressionCount; errors += 5) {
-        const std::string_view caption = gradeCaption(expressionCount, errors);
+    for (int errors = 0; errors <= questionCount; errors += 5) {
+        const std::string_view caption = gradeCaption(questionCount, errors);
         add(QStringLiteral("the grade with %1 errors").arg(errors), words::grade(caption),
             QStringLiteral("Ваша оценка, %1").arg(caption.back()), qs(caption));
         add(QStringLiteral("F2 once the grade is shown, %1 errors").arg(errors),
-            words::questionAgain(asking(expressionCount, expressionCount, errors, 1)),
+            words::questionAgain(gradeShownAt(questionCount, errors)),
             QStringLiteral("Ваша оценка, %1").arg(caption.back()), qs(caption));
     }
     const std::string longestCell = words::resultCellName(8, "1", "0", "1", true);
     add("F7 where the focus is in the result cell already", words::focusedCell(longestCell, "1"),
         qs(longestCell), qs(longestCell));
-    const std::string firstCell = words::cellName("A", "", 1);
+    const std::string firstCell = words::cellName(TableColumn::A, "", 1);
     add("F5 where the focus is in an empty cell already", words::focusedCell(firstCell, ""),
         qs(firstCell), qs(firstCell));
     return moments;
@@ -180,9 +159,9 @@ class TestMoments : public QObject
         // And whatever any key of the table tells in any stage, a key added later among them.
         const std::pair<const char*, QuizState> stages[] = {
             {"before Start", QuizState{}},
-            {"asking question 2", asking(2, 1, 0, 0)},
-            {"the last question checked", asking(expressionCount, expressionCount, 3, 0)},
-            {"the grade shown", asking(expressionCount, expressionCount, 3, 1)},
+            {"asking question 2", underWayAt(2, false)},
+            {"the last question checked", underWayAt(questionCount, true, 3)},
+            {"the grade shown", gradeShownAt(questionCount, 3)},
         };
         for (const CommandKey& key : commandKeys)
             for (const auto& [stage, state] : stages)

@@ -363,15 +363,17 @@ class TestSpoken : public QObject
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("A1") << qs(words::cellName("A", "", 1)) << "аргумент а, строка 1";
-        QTest::newRow("C8") << qs(words::cellName("C", "", 8)) << "аргумент цэ, строка 8";
+        QTest::newRow("A1") << qs(words::cellName(TableColumn::A, "", 1)) << "аргумент а, строка 1";
+        QTest::newRow("C8") << qs(words::cellName(TableColumn::C, "", 8))
+                            << "аргумент цэ, строка 8";
         QTest::newRow("D1 row 3 under ¬B")
-            << qs(words::cellName("D1", "¬B", 3)) << "черновик 1, ¬B, строка 3";
-        QTest::newRow("D5 row 2") << qs(words::cellName("D5", "", 2)) << "черновик 5, строка 2";
+            << qs(words::cellName(TableColumn::D1, "¬B", 3)) << "черновик 1, ¬B, строка 3";
+        QTest::newRow("D5 row 2") << qs(words::cellName(TableColumn::D5, "", 2))
+                                  << "черновик 5, строка 2";
         QTest::newRow("the header of B")
-            << qs(words::headerName("B")) << "заголовок столбца, аргумент бэ";
+            << qs(words::headerName(TableColumn::B)) << "заголовок столбца, аргумент бэ";
         QTest::newRow("the header of D2")
-            << qs(words::headerName("D2")) << "заголовок столбца, черновик 2";
+            << qs(words::headerName(TableColumn::D2)) << "заголовок столбца, черновик 2";
     }
     void cellNames()
     {
@@ -458,7 +460,7 @@ class TestSpoken : public QObject
                           qs(words::time(3599).speech),
                           qs(words::resultCellName(1, "0", "1", "", true))};
         for (const Expression& e : questionBank())
-            texts << qs(words::question(30, e.id).speech);
+            texts << qs(words::question(questionCount, e.id).speech);
         for (const QString& text : texts)
             QVERIFY2(!text.contains(QRegularExpression("[:;()+!?¬∧∨→↔⇒⇔]")), qPrintable(text));
         for (const CommandKey& key : commandKeys)

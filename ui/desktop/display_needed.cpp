@@ -17,9 +17,11 @@ namespace ui
 namespace
 {
 
+// A message as it came, its category's name copied: a category of a plugin that Qt tried and
+// unloaded is gone by the time the message is let go.
 struct HeldMessage {
     QtMsgType type;
-    const char* category; // Qt's categories are names that live as long as the program
+    std::string category;
     QString text;
 };
 
@@ -28,6 +30,7 @@ struct HeldMessage {
 std::mutex heldLock;
 std::vector<HeldMessage> held;
 std::string programName;
+QtMessageHandler handlerBefore = nullptr;
 
 void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
@@ -37,7 +40,7 @@ void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& 
         std::_Exit(EXIT_FAILURE);
     }
     const std::lock_guard lock(heldLock);
-    held.push_back({type, context.category, text});
+    held.push_back({type, context.category ? context.category : "default", text});
 }
 
 } // namespace
@@ -46,15 +49,18 @@ DisplayNeeded::DisplayNeeded(const char* programPath)
 {
     programName = programPath;
     programName.erase(0, programName.rfind('/') + 1);
-    qInstallMessageHandler(holdBack);
+    handlerBefore = qInstallMessageHandler(holdBack);
 }
 
 DisplayNeeded::~DisplayNeeded()
 {
-    qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(handlerBefore);
     const std::lock_guard lock(heldLock);
+    // Each with its category, which Qt's output writes before the text ("qt.qpa.plugin: ...")
+    // and by which a maintainer tells the rule of QT_LOGGING_RULES that let it through.
     for (const HeldMessage& message : held)
-        qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category),
+        qt_message_output(message.type,
+                          QMessageLogContext(nullptr, 0, nullptr, message.category.c_str()),
                           message.text);
     held.clear();
 }

@@ -10,7 +10,8 @@ namespace ui
 // no longer answers), writes lines about its platform plugins and aborts with a core dump. While
 // a DisplayNeeded lives, around the making of the application, Qt's messages are held back:
 // should Qt give up, the program says in one line that it needs a display and ends with status
-// 1; otherwise the held messages go out as they would have.
+// 1; otherwise the held messages go out as they would have, each with its category, to the
+// message handler that was there before.
 class DisplayNeeded
 {
   public:

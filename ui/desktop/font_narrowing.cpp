@@ -201,6 +201,13 @@ Configuration wholeConfiguration()
 // the program's own, else of all the desktop's. Should Qt open none, it could draw from none.
 void useAllFonts(const Configuration& whole, const std::vector<std::string>& programFaces)
 {
+    // Since fontconfig 2.17, FcInit() holds the current configuration until an FcFini() gives
+    // it back. Qt calls FcInit() when it reads the list of faces, as it did once with the
+    // program's faces current, and never FcFini(): that hold is given back before the
+    // configuration is replaced, else nothing would ever free it. (Given back first, it
+    // cannot outlast the configuration: fontconfig forgets a current one that it frees.)
+    if (FcGetVersion() >= 21700)
+        FcConfigDestroy(FcConfigGetCurrent());
     if (!(whole && FcConfigSetCurrent(whole.get())) && !FcInitReinitialize()) {
         qWarning("The desktop's fonts could not be read: only the program's own are used.");
         return;

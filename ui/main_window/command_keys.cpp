@@ -85,13 +85,13 @@ void CommandKeys::carryOut(core::KeyCommand command)
     const bool tableShown = core::tableShown(core::stageOf(targets.state));
     switch (command) {
     case ToArguments:
-        focusFirstCell(layout::GridIndex::A);
+        focusFirstCell(core::TableColumn::A);
         return;
     case ToDraft:
-        focusFirstCell(layout::GridIndex::D1);
+        focusFirstCell(core::TableColumn::D1);
         return;
     case ToResult:
-        focusFirstCell(layout::GridIndex::R);
+        focusFirstCell(core::TableColumn::R);
         return;
     case Check:
         if (tableShown)
@@ -120,7 +120,7 @@ void CommandKeys::carryOut(core::KeyCommand command)
     }
 }
 
-void CommandKeys::focusFirstCell(layout::GridIndex column)
+void CommandKeys::focusFirstCell(core::TableColumn column)
 {
     if (!core::tableShown(core::stageOf(targets.state))) // the grade has taken the table's place
         return;

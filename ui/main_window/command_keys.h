@@ -49,7 +49,7 @@ class CommandKeys : public QObject
   private:
     void pressed(core::KeyCommand command);
     void carryOut(core::KeyCommand command);
-    void focusFirstCell(layout::GridIndex column);
+    void focusFirstCell(core::TableColumn column);
 
     QWidget* window;
     Targets targets;

@@ -145,8 +145,8 @@ void MainWindow::buildGrid()
                 this, number,
                 header ? layout::headerLook(column.kind) : layout::cellLook(column.kind), place);
         });
-    grid.header(layout::GridIndex::A)->setText(QStringLiteral("A"));
-    grid.header(layout::GridIndex::B)->setText(QStringLiteral("B"));
+    grid.header(core::TableColumn::A)->setText(QStringLiteral("A"));
+    grid.header(core::TableColumn::B)->setText(QStringLiteral("B"));
     nameGridFields(grid);
 }
 
@@ -198,7 +198,7 @@ void MainWindow::start()
 {
     // Start presses Next; the pupil's first step is then the table's first argument cell.
     carryOut(core::decideStart(state, services.newRandomSource()),
-             grid.cell(layout::GridIndex::A, 1));
+             grid.cell(core::TableColumn::A, 1));
 }
 
 void MainWindow::next()
@@ -212,7 +212,7 @@ void MainWindow::carryOut(const core::NextOutcome& outcome, QWidget* focusWhenAd
         showNextQuestion(outcome.reachedLast, focusWhenAdvanced);
         return;
     }
-    if (outcome.verdictsCleared)
+    if (outcome.verdictsAndEchoCleared)
         clearVerdicts();
     if (outcome.refusal)
         showNotice(*outcome.refusal);
@@ -223,7 +223,7 @@ void MainWindow::carryOut(const core::NextOutcome& outcome, QWidget* focusWhenAd
 void MainWindow::showNextQuestion(bool reachedLast, QWidget* focusTo)
 {
     using enum layout::Button;
-    using enum layout::GridIndex;
+    using enum core::TableColumn;
     // The headers of A and B keep whatever the pupil wrote over "A" and "B".
     const std::array kept{grid.header(A), grid.header(B)};
     const core::ExpressionId id = state.currentExpression();
@@ -265,7 +265,7 @@ void MainWindow::askToExit()
 
 void MainWindow::check()
 {
-    using enum layout::GridIndex;
+    using enum core::TableColumn;
     const core::AnswerCells cells{grid.column(A), grid.column(B), grid.column(C), grid.column(R)};
     const core::CheckOutcome outcome = core::decideCheck(state, cells);
     if (outcome.refusal) {
@@ -288,7 +288,7 @@ void MainWindow::check()
 
 void MainWindow::checkDraft()
 {
-    using enum layout::GridIndex;
+    using enum core::TableColumn;
     const core::DraftCells cells{grid.column(D1), grid.column(D2), grid.column(D3), grid.column(D4),
                                  grid.column(D5)};
     const core::DraftOutcome outcome = core::decideCheckDraft(state, cells);
@@ -311,7 +311,7 @@ void MainWindow::showPicture(core::ExpressionId id)
 {
     for (int k = 1; k <= core::expressionCount; ++k)
         pictures[static_cast<std::size_t>(k - 1)]->setVisible(k == id);
-    grid.header(layout::GridIndex::C)->setText(QString::fromUtf8(core::headerTextOfC(id)));
+    grid.header(core::TableColumn::C)->setText(QString::fromUtf8(core::headerTextOfC(id)));
 }
 
 void MainWindow::clearVerdicts()
@@ -340,8 +340,8 @@ void MainWindow::showGrade(const QString& caption)
     moveFocusThenHide(focusGoes ? button(Exit) : nullptr, gone);
     for (layout::Label emptied : {Verdict, DraftVerdict, CorrectionsNote})
         empty(label(emptied));
-    moveInTwips(label(Task), layout::gradeLeft, layout::gradeTop);
-    label(Task)->setText(caption);
+    moveInTwips(label(TaskOrGrade), layout::gradeLeft, layout::gradeTop);
+    label(TaskOrGrade)->setText(caption);
     announcer->say(words::grade(caption.toStdString()));
 }
 

@@ -59,7 +59,7 @@ extern const std::array<FormulaPlace, core::expressionCount> formulaPictures;
 // The labels and buttons that the operations change, by their part in the test; each stands
 // for the LabelN or CommandN of that number in the tables above.
 enum class Label {
-    Task = 1, // the task line, which shows the grade in the end
+    TaskOrGrade = 1, // the task line, and the grade in its place once it is shown
     Verdict = 2,
     ResultHeader = 3,
     ErrorCount = 4,

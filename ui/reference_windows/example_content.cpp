@@ -22,19 +22,19 @@ namespace
 constexpr QSize drawingSize(574, 252);
 
 // The main window's table at its own cell widths and places, from the drawing's left edge.
-using layout::GridIndex;
-using enum layout::GridIndex;
+using core::TableColumn;
+using enum core::TableColumn;
 constexpr int firstLeft = 2;
 constexpr int tableTop = 33;
 constexpr int rowHeight = 24;
 
-int leftOf(GridIndex column)
+int leftOf(TableColumn column)
 {
     return firstLeft +
            (layout::gridColumn(column).left - layout::grid.front().left) / twipsPerPixel;
 }
 
-QRect cellRect(GridIndex column, int row) // row 0 is the header row
+QRect cellRect(TableColumn column, int row) // row 0 is the header row
 {
     return {leftOf(column), tableTop + rowHeight * row,
             layout::gridColumn(column).width / twipsPerPixel, rowHeight + 1};
@@ -58,7 +58,7 @@ const QString draftCaption = QStringLiteral("Черновик для дейст�
 // The header fields as the example writes them; a draft header in the signs "-" for negation and
 // "*" for conjunction, and in the formulas' own signs for a screen reader.
 struct Header {
-    GridIndex column;
+    TableColumn column;
     bool argument;
     const char* text;
     std::string_view formula;
@@ -75,7 +75,7 @@ const std::array<Header, 8> headers{{
 }};
 
 // Rows 1 to 4, one digit for each of these columns; the lower half stays empty.
-const std::array<GridIndex, 5> filledColumns{A, B, D1, D2, R};
+const std::array<TableColumn, 5> filledColumns{A, B, D1, D2, R};
 //                                           A B -B A*(-B) result
 const std::array<const char*, 4> filledRows{"00100", "01000", "10111", "11000"};
 
@@ -112,7 +112,7 @@ void paintRows(QPainter& painter)
 {
     for (int row = 1; row <= 8; ++row) {
         for (std::size_t column = 0; column < layout::grid.size(); ++column)
-            sunkenCell(painter, cellRect(GridIndex(column), row), Qt::white);
+            sunkenCell(painter, cellRect(TableColumn(column), row), Qt::white);
         if (row > 4)
             continue;
         for (std::size_t i = 0; i < filledColumns.size(); ++i) {
@@ -141,15 +141,15 @@ QStringList exampleLines()
     for (std::size_t column = 0; column < layout::grid.size(); ++column) {
         std::string_view header;
         for (const Header& h : headers)
-            if (h.column == GridIndex(column))
+            if (h.column == TableColumn(column))
                 header = h.formula;
         std::string digits;
         for (std::size_t i = 0; i < filledColumns.size(); ++i)
-            if (filledColumns[i] == GridIndex(column))
+            if (filledColumns[i] == TableColumn(column))
                 for (const char* row : filledRows)
                     digits += row[i];
         lines << QString::fromStdString(
-            words::exampleColumnLine(layout::grid[column].name, header, digits));
+            words::exampleColumnLine(layout::grid[column].column, header, digits));
     }
     lines << QString::fromUtf8(words::exampleEmptyRows);
     return lines;

@@ -12,21 +12,20 @@ namespace ui
 namespace
 {
 
-void nameCells(const Grid& grid, layout::GridIndex index, const QString& header)
+void nameCells(const Grid& grid, core::TableColumn index, const QString& header)
 {
-    const std::string_view column = layout::gridColumn(index).name;
     for (int row = 1; row <= core::rowCount; ++row)
         grid.cell(index, row)
             ->setAccessibleName(
-                QString::fromStdString(words::cellName(column, header.toStdString(), row)));
+                QString::fromStdString(words::cellName(index, header.toStdString(), row)));
 }
 
 // A result cell says its row's arguments as the pupil typed them, which a seeing pupil sees on
 // the same row; never what they should be.
 void nameResultCell(const Grid& grid, int row)
 {
-    using enum layout::GridIndex;
-    const auto typed = [&](layout::GridIndex column) {
+    using enum core::TableColumn;
+    const auto typed = [&](core::TableColumn column) {
         return grid.cell(column, row)->text().toStdString();
     };
     grid.cell(R, row)->setAccessibleName(QString::fromStdString(words::resultCellName(
@@ -35,10 +34,10 @@ void nameResultCell(const Grid& grid, int row)
 
 void nameResultCells(const Grid& grid)
 {
-    using enum layout::GridIndex;
+    using enum core::TableColumn;
     for (int row = 1; row <= core::rowCount; ++row) {
         nameResultCell(grid, row);
-        for (layout::GridIndex argument : {A, B, C}) {
+        for (core::TableColumn argument : {A, B, C}) {
             QLineEdit* typedInto = grid.cell(argument, row);
             QObject::connect(typedInto, &QLineEdit::textChanged, typedInto,
                              [grid, row] { nameResultCell(grid, row); });
@@ -54,7 +53,7 @@ void nameResultCells(const Grid& grid)
 void nameGridFields(const Grid& grid)
 {
     for (std::size_t i = 0; i < layout::grid.size(); ++i) {
-        const auto index = static_cast<layout::GridIndex>(i);
+        const auto index = static_cast<core::TableColumn>(i);
         const layout::GridColumn& column = layout::gridColumn(index);
         if (column.kind == layout::ColumnKind::Result)
             nameResultCells(grid);
@@ -63,7 +62,7 @@ void nameGridFields(const Grid& grid)
         QLineEdit* header = grid.header(index);
         if (header == nullptr)
             continue;
-        header->setAccessibleName(QString::fromStdString(words::headerName(column.name)));
+        header->setAccessibleName(QString::fromStdString(words::headerName(index)));
         if (column.kind == layout::ColumnKind::Draft)
             QObject::connect(header, &QLineEdit::textChanged, header,
                              [grid, index](const QString& text) { nameCells(grid, index, text); });

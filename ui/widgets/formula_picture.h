@@ -14,8 +14,8 @@ namespace ui
 {
 
 // The picture of one expression: its formula in white bold letters on the window's green.
-// It measures its text only when first shown, so that the 30 hidden pictures cost nothing at
-// start-up.
+// It measures its text only when first shown, so that the pictures of the bank, hidden but the
+// one asked, cost nothing at start-up.
 class FormulaPicture : public QWidget
 {
     Q_OBJECT

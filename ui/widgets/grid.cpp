@@ -39,17 +39,17 @@ QLineEdit* Grid::fieldAt(const Place& place) const
     return text(column.firstText + place.row - 1);
 }
 
-QLineEdit* Grid::cell(layout::GridIndex column, int row) const
+QLineEdit* Grid::cell(core::TableColumn column, int row) const
 {
     return fieldAt({column, row});
 }
 
-QLineEdit* Grid::header(layout::GridIndex column) const
+QLineEdit* Grid::header(core::TableColumn column) const
 {
     return fieldAt({column, 0});
 }
 
-core::Column Grid::column(layout::GridIndex index) const
+core::Column Grid::column(core::TableColumn index) const
 {
     core::Column cells;
     for (int row = 1; row <= core::rowCount; ++row)
@@ -60,7 +60,7 @@ core::Column Grid::column(layout::GridIndex index) const
 std::optional<Grid::Place> Grid::placeOf(const QObject* field) const
 {
     for (std::size_t index = 0; index < layout::grid.size(); ++index) {
-        const auto column = static_cast<layout::GridIndex>(index);
+        const auto column = static_cast<core::TableColumn>(index);
         for (int row = 0; row <= core::rowCount; ++row)
             if (field != nullptr && fieldAt({column, row}) == field)
                 return Place{column, row};

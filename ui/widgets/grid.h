@@ -33,14 +33,14 @@ class Grid
 
     [[nodiscard]] const GridFields& fields() const { return texts; }
     // Row 1 to 8 of a column.
-    [[nodiscard]] QLineEdit* cell(layout::GridIndex column, int row) const;
+    [[nodiscard]] QLineEdit* cell(core::TableColumn column, int row) const;
     // Null where the column's header is a label.
-    [[nodiscard]] QLineEdit* header(layout::GridIndex column) const;
+    [[nodiscard]] QLineEdit* header(core::TableColumn column) const;
     // The texts of a column's rows, row 1 first.
-    [[nodiscard]] core::Column column(layout::GridIndex column) const;
+    [[nodiscard]] core::Column column(core::TableColumn column) const;
 
     struct Place {
-        layout::GridIndex column;
+        core::TableColumn column;
         int row; // 0 for the header field
     };
     // Where a field stands in the grid; nothing for anything else.

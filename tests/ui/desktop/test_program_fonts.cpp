@@ -161,8 +161,7 @@ void TestProgramFonts::initTestCase()
 void TestProgramFonts::startsWithTheProgramFacesOnly()
 {
     QVERIFY2(ui::holdsHere(ui::QtTrick::ReadsFontsAgain),
-             "the fonts are not narrowed on this Qt: if the tests below pass with the narrowing "
-             "on, add its version to desktop/qt_tricks.cpp");
+             "the fonts are not narrowed on this Qt (desktop/qt_tricks.cpp)");
     // A desktop's fonts for Chinese (dozens of faces where it has any) are not the program's.
     const QStringList known = QFontDatabase::families();
     for (const QString& family :

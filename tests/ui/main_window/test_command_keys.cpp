@@ -70,7 +70,7 @@ QStringList outcome(const WindowFixture& f)
                 .arg(s.exitPresses);
     using enum layout::Label;
     for (layout::Label label :
-         {Task, Verdict, ErrorCount, QuestionNumber, DraftVerdict, AnswerEcho})
+         {TaskOrGrade, Verdict, ErrorCount, QuestionNumber, DraftVerdict, AnswerEcho})
         seen << QStringLiteral("Label%1 %2 %3")
                     .arg(int(label))
                     .arg(f.label(label)->isVisible())
@@ -288,9 +288,9 @@ class TestCommandKeys : public QObject
         QTest::newRow("graded, checked again, next")
             << QList<Step>{Start, Answer, Check, Check, Next, Next};
         QList<Step> wholeTest{Start};
-        for (int question = 1; question <= core::expressionCount; ++question)
+        for (int question = 1; question <= core::questionCount; ++question)
             wholeTest << Answer << Check << Next;
-        QTest::newRow("thirty questions, Next pressed on the last") << wholeTest;
+        QTest::newRow("a whole test, Next pressed on the last question") << wholeTest;
         QTest::newRow("Exit before Start") << QList<Step>{Exit};
         QTest::newRow("Exit refused, then the first question graded")
             << QList<Step>{Start, Exit, Answer, Check, Exit};
@@ -503,7 +503,7 @@ class TestCommandKeys : public QObject
             order.clear();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         }
-        QCOMPARE(QApplication::focusWidget(), f.cell(0, 1));
+        QCOMPARE(QApplication::focusWidget(), f.cell(core::TableColumn::A, 1));
         order.removeAll(QStringLiteral("focus Command1")); // a click focuses Start first
         QCOMPARE(order, (QStringList{"focus Text4", "announced"}));
         QCOMPARE(announced.spoken.size(), 1);
@@ -522,7 +522,7 @@ class TestCommandKeys : public QObject
             << QList<Step>{Start, Answer, Check, Next, Answer, Check, Exit}
             << "Label1 1 Ваша оценка: 3";
         QList<Step> wholeTest{Start};
-        for (int question = 1; question <= core::expressionCount; ++question)
+        for (int question = 1; question <= core::questionCount; ++question)
             wholeTest << Answer << Check << Next;
         QTest::newRow("the grade after the last question")
             << (wholeTest << Exit) << "Label1 1 Ваша оценка: 3";

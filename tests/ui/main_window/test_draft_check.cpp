@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The truth-tables authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "qs.h"
 #include "window_fixture.h"
 
 class TestDraftCheck : public QObject
@@ -28,9 +29,9 @@ void TestDraftCheck::verdictChangesNoCount()
     QCOMPARE(f.label(layout::Label::DraftVerdict)->text(),
              QStringLiteral("Ошибка")); // a new question's draft is empty
 
-    f.typeColumn(3, "1010");
-    f.typeColumn(4, "0010");
-    f.typeColumn(8, "1111"); // a wrong result does not matter to the draft
+    f.typeColumn(core::TableColumn::D1, "1010");
+    f.typeColumn(core::TableColumn::D2, "0010");
+    f.typeColumn(core::TableColumn::R, "1111"); // a wrong result does not matter to the draft
     for (int press = 0; press < 5; ++press) {
         f.press(layout::Button::CheckDraft);
         QCOMPARE(f.label(layout::Label::DraftVerdict)->text(), QStringLiteral("Верно"));
@@ -45,7 +46,7 @@ void TestDraftCheck::verdictChangesNoCount()
     QCOMPARE(state.errorCount, 1);
     f.press(layout::Button::CheckDraft);
     QCOMPARE(f.label(layout::Label::DraftVerdict)->text(), QStringLiteral("Верно"));
-    f.cell(3, 5)->setText(QStringLiteral("0"));
+    f.cell(core::TableColumn::D1, 5)->setText(QStringLiteral("0"));
     f.press(layout::Button::CheckDraft);
     QCOMPARE(f.label(layout::Label::DraftVerdict)->text(), QStringLiteral("Ошибка"));
     QCOMPARE(state.errorCount, 1);
@@ -75,7 +76,7 @@ void TestDraftCheck::verdictIsEmptiedByNextAndByTheGrade()
     f.press(layout::Button::Check);
     f.press(layout::Button::CheckDraft);
     f.press(layout::Button::Exit);
-    QCOMPARE(f.label(layout::Label::Task)->text(), QStringLiteral("Ваша оценка: 5"));
+    QCOMPARE(f.label(layout::Label::TaskOrGrade)->text(), QStringLiteral("Ваша оценка: 5"));
     QCOMPARE(f.label(layout::Label::DraftVerdict)->text(), QString());
     QVERIFY(!f.command(layout::Button::CheckDraft)->isVisibleTo(f.window.get()));
 }
@@ -83,8 +84,8 @@ void TestDraftCheck::verdictIsEmptiedByNextAndByTheGrade()
 void TestDraftCheck::everyDraftColumnIsRead_data()
 {
     QTest::addColumn<int>("id");
-    for (int id = 1; id <= core::expressionCount; ++id)
-        QTest::addRow("expression %d", id) << id;
+    for (const core::Expression& e : core::questionBank())
+        QTest::addRow("expression %d", e.id) << e.id;
 }
 
 // The draft worked out by the tests' own formula reader, one operation a column, is right; a
@@ -96,17 +97,18 @@ void TestDraftCheck::everyDraftColumnIsRead()
     WindowFixture f;
     f.order = {id};
     f.press(layout::Button::Start);
+    QCOMPARE(f.window->quizState().currentExpression(), id);
+    QCOMPARE(f.currentFormula(), qs(core::expression(id).formula));
     const QList<formula_reader::Operation> operations =
         formula_reader::operationsOf(f.currentFormula());
     QVERIFY(operations.size() <= 5);
-    const int firstDraft = 3; // D1, after A, B and C
     for (int n = 0; n < operations.size(); ++n)
-        f.typeColumn(firstDraft + n, operations[n].values);
+        f.typeColumn(core::draftColumn(n + 1), operations[n].values);
     f.press(layout::Button::CheckDraft);
     QCOMPARE(f.label(layout::Label::DraftVerdict)->text(), QStringLiteral("Верно"));
 
     for (int n = 0; n < operations.size(); ++n) {
-        QLineEdit* cell = f.cell(firstDraft + n, 1);
+        QLineEdit* cell = f.cell(core::draftColumn(n + 1), 1);
         const QString right = cell->text();
         cell->setText(right == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0"));
         f.press(layout::Button::CheckDraft);

@@ -40,11 +40,11 @@ void TestLastQuestion::nextGivesUpTheFocus()
     WindowFixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
-    answerUpTo(f, core::expressionCount - 1);
+    answerUpTo(f, core::questionCount - 1);
     QPushButton* next = f.command(layout::Button::Next);
     next->setFocus(Qt::TabFocusReason);
     QTest::keyClick(next, Qt::Key_Space); // on to the last question
-    QCOMPARE(f.window->quizState().questionNo, core::expressionCount);
+    QCOMPARE(f.window->quizState().questionNo, core::questionCount);
     QVERIFY(!f.window->rect().intersects(next->geometry()));
     QCOMPARE(QApplication::focusWidget(), f.command(layout::Button::Check));
     QVERIFY(f.window->rect().contains(f.command(layout::Button::Check)->geometry()));
@@ -63,9 +63,9 @@ void TestLastQuestion::nextKeySaysHowToSeeTheGrade()
     WindowFixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
-    answerUpTo(f, core::expressionCount - 1);
+    answerUpTo(f, core::questionCount - 1);
     f.press(layout::Button::Next);
-    f.cell(0, 1)->setFocus();
+    f.cell(core::TableColumn::A, 1)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9); // not graded yet: as a click
     QCOMPARE(f.notices, QStringList{"Нажмите кнопку ПРОВЕРИТЬ    "});
     f.typeAnswer();
@@ -77,7 +77,7 @@ void TestLastQuestion::nextKeySaysHowToSeeTheGrade()
     QVERIFY(f.window->quizState() == graded);
     QCOMPARE(f.notices.size(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10); // as the words say
-    QCOMPARE(f.label(layout::Label::Task)->text(), "Ваша оценка: 5");
+    QCOMPARE(f.label(layout::Label::TaskOrGrade)->text(), "Ваша оценка: 5");
 }
 
 QTEST_MAIN(TestLastQuestion)

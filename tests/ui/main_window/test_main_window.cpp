@@ -150,8 +150,9 @@ void TestMainWindow::gridCellsShareTheirBorders()
     WindowFixture f;
     // Columns overlap their right neighbour by one pixel, rows the row below, and the header
     // row overlaps row 1.
-    for (int column = 0; column < 9; ++column) {
-        const int header = designed::grid[std::size_t(column)].headerText;
+    for (std::size_t i = 0; i < designed::grid.size(); ++i) {
+        const auto column = core::TableColumn(i);
+        const int header = designed::grid[i].headerText;
         QRect above = header != 0 ? f.text(header)->geometry()
                                   : f.label(layout::Label::ResultHeader)->geometry();
         QCOMPARE(above.height(), 25);
@@ -160,8 +161,8 @@ void TestMainWindow::gridCellsShareTheirBorders()
             QCOMPARE(cell.top(), above.bottom());
             QCOMPARE(cell.left(), above.left());
             QCOMPARE(cell.width(), above.width());
-            if (column < 8)
-                QCOMPARE(cell.right(), f.cell(column + 1, row)->geometry().left());
+            if (column != core::TableColumn::R)
+                QCOMPARE(cell.right(), f.cell(core::TableColumn(i + 1), row)->geometry().left());
             above = cell;
         }
     }
@@ -278,7 +279,7 @@ void TestMainWindow::startShowsTheFirstQuestion()
     f.order = {first};
     f.text(1)->setText(QStringLiteral("x"));
     f.text(3)->setText(QStringLiteral("typed before Start"));
-    f.cell(8, 8)->setText(QStringLiteral("1"));
+    f.cell(core::TableColumn::R, 8)->setText(QStringLiteral("1"));
     f.press(layout::Button::Start);
 
     QCOMPARE(f.notices, QStringList{});
@@ -287,7 +288,7 @@ void TestMainWindow::startShowsTheFirstQuestion()
     QCOMPARE(f.shownPictures(), QList<int>{first});
     QCOMPARE(f.text(3)->text(), headerC);
     QCOMPARE(f.text(1)->text(), QStringLiteral("x"));
-    QCOMPARE(f.cell(8, 8)->text(), QString());
+    QCOMPARE(f.cell(core::TableColumn::R, 8)->text(), QString());
     QCOMPARE(int(f.window->quizState().questionOrder[0]), first);
 }
 
@@ -298,9 +299,8 @@ void TestMainWindow::startDrawsEveryExpressionOnce()
     w.findChild<QPushButton*>("Command1")->click();
     const auto& order = w.quizState().questionOrder;
     std::set<int> ids(order.begin(), order.end());
-    QCOMPARE(int(ids.size()), 30);
-    QCOMPARE(*ids.begin(), 1);
-    QCOMPARE(*ids.rbegin(), 30);
+    QCOMPARE(int(ids.size()), core::questionCount);
+    QVERIFY(*ids.begin() >= 1 && *ids.rbegin() <= core::expressionCount);
     QVERIFY(w.findChild<QWidget*>(QStringLiteral("Image%1").arg(order[0]))->isVisibleTo(&w));
 }
 
@@ -308,22 +308,22 @@ void TestMainWindow::refusedBeforeStart_data()
 {
     using enum layout::Button;
     QTest::addColumn<layout::Button>("button");
-    QTest::addColumn<int>("column"); // typed into before the press; -1: none
+    QTest::addColumn<core::TableColumn>("column"); // typed into before the press, with digits
     QTest::addColumn<QString>("digits");
-    QTest::newRow("Check, with an answer in R") << Check << 8 << "0101";
-    QTest::newRow("Next") << Next << -1 << "";
-    QTest::newRow("Check draft, with a draft in D1") << CheckDraft << 3 << "1010";
+    QTest::newRow("Check, with an answer in R") << Check << core::TableColumn::R << "0101";
+    QTest::newRow("Next") << Next << core::TableColumn::A << "";
+    QTest::newRow("Check draft, with a draft in D1")
+        << CheckDraft << core::TableColumn::D1 << "1010";
 }
 
 void TestMainWindow::refusedBeforeStart()
 {
     QFETCH(layout::Button, button);
-    QFETCH(int, column);
+    QFETCH(core::TableColumn, column);
     QFETCH(QString, digits);
     WindowFixture f;
     f.find<QTimer>("Timer1")->stop(); // so that the whole state stays as it opened
-    if (column >= 0)
-        f.typeColumn(column, digits);
+    f.typeColumn(column, digits);
     const QStringList before = snapshot(f.window.get());
     f.press(button);
 
@@ -363,7 +363,7 @@ void TestMainWindow::refusalsWhileNotGraded()
     const core::QuizState started = f.window->quizState();
     f.label(layout::Label::DraftVerdict)
         ->setText(QStringLiteral("Верно")); // a draft verdict already on screen
-    f.cell(0, 1)->setText(QStringLiteral("0"));
+    f.cell(core::TableColumn::A, 1)->setText(QStringLiteral("0"));
     f.press(button);
 
     QCOMPARE(f.notices, QStringList{"Нажмите кнопку ПРОВЕРИТЬ    "});
@@ -371,7 +371,7 @@ void TestMainWindow::refusalsWhileNotGraded()
     QCOMPARE(f.endRequests, 0);
     QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QStringLiteral("1"));
     QCOMPARE(f.shownPictures(), QList<int>{17});
-    QCOMPARE(f.cell(0, 1)->text(), QStringLiteral("0"));
+    QCOMPARE(f.cell(core::TableColumn::A, 1)->text(), QStringLiteral("0"));
     // Next empties the verdicts even when it then refuses; Exit leaves them.
     QCOMPARE(f.label(layout::Label::DraftVerdict)->text().isEmpty(),
              button == layout::Button::Next);
@@ -501,7 +501,8 @@ void TestMainWindow::picturesDrawTheirFormulaInside()
     // White letters on green, none of them cut by the picture's edges.
     WindowFixture f;
     f.window->show();
-    for (int id = 1; id <= 30; ++id) {
+    for (const core::Expression& e : core::questionBank()) {
+        const int id = e.id;
         QWidget* picture = f.image(id);
         picture->show();
         const QImage image = picture->grab().toImage();
@@ -529,9 +530,9 @@ void TestMainWindow::enterAndEscapePressNothing()
     QTest::keyClick(f.command(layout::Button::Check), Qt::Key_Return);
     QTest::keyClick(f.command(layout::Button::Check), Qt::Key_Enter);
     QTest::keyClick(f.command(layout::Button::Check), Qt::Key_Escape);
-    f.cell(0, 1)->setFocus();
-    QTest::keyClick(f.cell(0, 1), Qt::Key_Return);
-    QTest::keyClick(f.cell(0, 1), Qt::Key_Escape);
+    f.cell(core::TableColumn::A, 1)->setFocus();
+    QTest::keyClick(f.cell(core::TableColumn::A, 1), Qt::Key_Return);
+    QTest::keyClick(f.cell(core::TableColumn::A, 1), Qt::Key_Escape);
     QCOMPARE(f.notices, QStringList{});
     QCOMPARE(f.endRequests, 0);
     QCOMPARE(snapshot(f.window.get()), before);

@@ -6,6 +6,7 @@
 
 #include "designed_places.h"
 #include "patience.h"
+#include "qs.h"
 #include "window_fixture.h"
 
 #include <QRegularExpression>
@@ -50,6 +51,26 @@ class TestPlaces : public QObject
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get(), patienceMs));
         QCOMPARE(f.window->geometry(), designed::mainWindow.pixels());
+    }
+
+    // Each expression of the bank has its picture's place typed here, and nothing else is.
+    void everyExpressionHasADesignedPicture()
+    {
+        QStringList designedPictures;
+        for (const designed::Place& p : designed::pictures)
+            designedPictures << QString::fromLatin1(p.name);
+        QStringList bank;
+        for (const core::Expression& e : core::questionBank()) {
+            const QString name = QStringLiteral("Image%1").arg(e.id);
+            bank << name;
+            QVERIFY2(designedPictures.contains(name),
+                     qPrintable(name + " (" + qs(e.formula) +
+                                ") has no place in designed::pictures "
+                                "(tests/support/designed_places.h)"));
+        }
+        for (const QString& name : designedPictures)
+            QVERIFY2(bank.contains(name),
+                     qPrintable(name + " in designed::pictures is of no expression of the bank"));
     }
 
     void controlStandsAsDesigned_data()

@@ -33,13 +33,14 @@ class TestQuestionOrder : public QObject
 
     // Starts a few milliseconds apart, as two pupils pressing Start at nearly the same moment,
     // each draw an order of their own. Two draws from different seeds agree with a chance of
-    // one in 30!, so a repeated order means a repeated seed.
+    // one in 30! or less, so a repeated order means a repeated seed.
     void eachStartDrawsAnOrderOfItsOwn()
     {
         std::set<std::vector<int>> orders;
         for (int start = 0; start < 4; ++start) {
             const std::vector<int> order = orderOfANewStart();
-            QCOMPARE(std::set<int>(order.begin(), order.end()).size(), std::size_t(30));
+            QCOMPARE(std::set<int>(order.begin(), order.end()).size(),
+                     std::size_t(core::questionCount));
             orders.insert(order);
             QThread::msleep(3);
         }

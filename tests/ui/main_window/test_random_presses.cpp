@@ -59,7 +59,7 @@ void TestRandomPresses::cleanup()
 void TestRandomPresses::checkWindow(const WindowFixture& f)
 {
     const core::QuizState& s = f.window->quizState();
-    QVERIFY(s.questionNo >= 0 && s.questionNo <= 30);
+    QVERIFY(s.questionNo >= 0 && s.questionNo <= core::questionCount);
     QVERIFY(s.gradedCount == s.questionNo || s.gradedCount == s.questionNo - 1);
     QVERIFY(s.errorCount <= s.gradedCount);
     QCOMPARE(f.label(layout::Label::QuestionNumber)->text(),
@@ -74,7 +74,7 @@ void TestRandomPresses::checkWindow(const WindowFixture& f)
         QCOMPARE(shown, QList<int>{});
     else
         QCOMPARE(shown, QList<int>{s.currentExpression()});
-    QCOMPARE(f.command(layout::Button::Start)->isVisibleTo(f.window.get()), !s.underWay());
+    QCOMPARE(f.command(layout::Button::Start)->isVisibleTo(f.window.get()), !s.started);
     for (const QString& notice : f.notices)
         QVERIFY2(noticeTexts.contains(notice), qPrintable(notice));
 }
@@ -89,7 +89,7 @@ void TestRandomPresses::randomPressesKeepTheWindowSound()
     for (int i = 0; i < operations; ++i) {
         const int kind = int(random() % 10);
         if (kind < 4) {
-            // Any button the pupil can reach: shown, by mouse or, for Next at question 30, by
+            // Any button the pupil can reach: shown, by mouse or, for Next at the last question, by
             // the keyboard.
             const int number = int(random() % 8) + 1;
             QPushButton* button = f->command(layout::Button(number));

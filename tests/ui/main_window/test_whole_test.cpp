@@ -45,18 +45,19 @@ void TestWholeTest::thirtyQuestionsWithTwoWrong()
     f.press(layout::Button::Start);
 
     std::set<QString> asked;
-    for (int question = 1; question <= 30; ++question) {
+    constexpr int last = core::questionCount;
+    for (int question = 1; question <= last; ++question) {
         QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QString::number(question));
         QCOMPARE(stages(f), stagesAt(Asking));
         const QString formula = f.currentFormula();
         QVERIFY2(asked.insert(formula).second, qPrintable(formula));
-        f.typeAnswer(question == 4 || question == 30 ? 3 : 0);
+        f.typeAnswer(question == 4 || question == last ? 3 : 0);
         f.press(layout::Button::Check);
-        QCOMPARE(f.label(layout::Label::Verdict)->text(), question == 4 || question == 30
+        QCOMPARE(f.label(layout::Label::Verdict)->text(), question == 4 || question == last
                                                               ? QStringLiteral("Ошибка")
                                                               : QStringLiteral("Правильно"));
-        QCOMPARE(stages(f), stagesAt(question < 30 ? Asking : LastChecked));
-        if (question < 30)
+        QCOMPARE(stages(f), stagesAt(question < last ? Asking : LastChecked));
+        if (question < last)
             f.press(layout::Button::Next);
     }
     QCOMPARE(f.notices, QStringList{});
@@ -74,15 +75,16 @@ void TestWholeTest::thirtyQuestionsWithTwoWrong()
     QCOMPARE(QApplication::focusWidget(), f.command(layout::Button::Next));
     const QString verdict = f.label(layout::Label::Verdict)->text();
     QTest::keyClick(f.command(layout::Button::Next), Qt::Key_Space);
-    QCOMPARE(f.window->quizState().questionNo, 30);
-    QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QStringLiteral("30"));
+    QCOMPARE(f.window->quizState().questionNo, last);
+    QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QString::number(last));
     QCOMPARE(f.label(layout::Label::Verdict)->text(), verdict);
     QCOMPARE(f.notices, QStringList{});
     QCOMPARE(stages(f), stagesAt(LastChecked));
 
     f.press(layout::Button::Exit);
     QCOMPARE(stages(f), stagesAt(GradeShown));
-    QCOMPARE(f.label(layout::Label::Task)->text(), QStringLiteral("Ваша оценка: 5")); // p = 93.3
+    QCOMPARE(f.label(layout::Label::TaskOrGrade)->text(),
+             QStringLiteral("Ваша оценка: 5")); // 2 errors in 30, p = 93.3
     QCOMPARE(f.endRequests, 0);
     QVERIFY(!f.find<QTimer>("Timer1")->isActive());
     using enum layout::Button;
@@ -98,8 +100,8 @@ void TestWholeTest::thirtyQuestionsWithTwoWrong()
     for (const designed::Place& label : designed::labels)
         QVERIFY2(f.find(label.name)->isVisibleTo(f.window.get()) != hidden.contains(label.name),
                  label.name);
-    QCOMPARE(f.label(layout::Label::Task)->pos(), QPoint(66, 200));
-    QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QStringLiteral("30"));
+    QCOMPARE(f.label(layout::Label::TaskOrGrade)->pos(), QPoint(66, 200));
+    QCOMPARE(f.label(layout::Label::QuestionNumber)->text(), QString::number(last));
     QCOMPARE(f.label(layout::Label::ErrorCount)->text(), QStringLiteral("2"));
     QCOMPARE(f.label(layout::Label::CorrectionsNote)->text(), QString());
 
@@ -129,7 +131,7 @@ void TestWholeTest::gradeFromFewQuestions()
     }
     QCOMPARE(stages(f), stagesAt(core::Stage::Asking));
     f.press(layout::Button::Exit);
-    QCOMPARE(f.label(layout::Label::Task)->text(), caption);
+    QCOMPARE(f.label(layout::Label::TaskOrGrade)->text(), caption);
     QCOMPARE(f.endRequests, 0);
     QCOMPARE(stages(f), stagesAt(core::Stage::GradeShown));
     f.press(layout::Button::Exit);
@@ -145,7 +147,7 @@ void TestWholeTest::exitAfterTheFirstQuestionEndsWithoutGrade()
     f.press(layout::Button::Check);
     f.press(layout::Button::Exit);
     QCOMPARE(f.endRequests, 1);
-    QCOMPARE(f.label(layout::Label::Task)->text(),
+    QCOMPARE(f.label(layout::Label::TaskOrGrade)->text(),
              QStringLiteral("Составьте таблицу истинности логического выражения"));
 }
 
@@ -168,8 +170,8 @@ void TestWholeTest::draftCellsAloneAreNoAnswer()
 {
     WindowFixture f;
     f.press(layout::Button::Start);
-    for (int column = 3; column <= 7; ++column)
-        f.typeColumn(column, "10101010");
+    for (int n = 1; n <= core::draftColumnCount; ++n)
+        f.typeColumn(core::draftColumn(n), "10101010");
     f.text(1)->setText("1");
     f.text(76)->setText("¬B");
     f.press(layout::Button::Check);
@@ -195,7 +197,8 @@ void TestWholeTest::checkGradesOnce()
     QCOMPARE(f.label(layout::Label::AnswerEcho)->text(), QStringLiteral("Был дан ответ: 0110"));
     QCOMPARE(f.label(layout::Label::ErrorCount)->text(), QStringLiteral("1"));
 
-    for (int column : {0, 1, 2, 8}) // every graded cell emptied after the check
+    for (core::TableColumn column :
+         core::gradedColumns) // every graded cell emptied after the check
         for (int row = 1; row <= 8; ++row)
             f.cell(column, row)->clear();
     f.press(layout::Button::Check);
@@ -211,7 +214,7 @@ void TestWholeTest::nextClearsTheQuestion()
     f.press(layout::Button::Start);
     f.text(1)->setText(QStringLiteral("X"));
     f.typeAnswer();
-    f.typeColumn(3, "00111111");
+    f.typeColumn(core::TableColumn::D1, "00111111");
     f.text(80)->setText(QStringLiteral("A∨B"));
     f.press(layout::Button::Check);
     f.label(layout::Label::DraftVerdict)->setText(QStringLiteral("Верно"));

@@ -5,6 +5,7 @@
 // it stands and in which colour, and the rules of the tables. The words are the design's, the
 // digits come from the tests' own formula reader, and the places from the design's figures.
 
+#include "cells.h"
 #include "designed_places.h"
 #include "drawing_recorder.h"
 #include "formula_reader.h"
@@ -216,10 +217,16 @@ Ruling rulingWithin(const QList<DrawingRecorder::Line>& lines, const QRectF& are
     return ruling;
 }
 
+using enum core::TableColumn;
+
+// The grid's columns, A first.
+constexpr std::array<core::TableColumn, core::tableColumnCount> allColumns{A,  B,  C,  D1, D2,
+                                                                           D3, D4, D5, R};
+
 // The worked example: the main window's grid, its columns one pixel over each other as there.
 constexpr qreal exampleTableTop = 33, exampleRowHeight = 24;
 
-QRectF exampleCell(int column, int row) // row 0: the header row
+QRectF exampleCell(core::TableColumn column, int row) // row 0: the header row
 {
     // The table is centred in the drawing, 569 of its 574 pixels.
     const qreal tableLeft = 2.5;
@@ -523,7 +530,7 @@ void TestReferenceDrawings::exampleHasItsCaptionsAndHeaders()
     const auto drawing = record(ui::exampleContent);
     const auto& texts = drawing->texts;
     // Each caption over its columns: A to C, and D1 to D5.
-    const qreal draftLeft = exampleCell(3, 0).left();
+    const qreal draftLeft = exampleCell(D1, 0).left();
     const auto arguments = linesWithin(texts, QRectF(0, 0, draftLeft, exampleTableTop));
     const auto draft = linesWithin(texts, QRectF(draftLeft, 0, 574, exampleTableTop));
     QCOMPARE(wordsOf(arguments), QStringList{"Аргументы"});
@@ -531,22 +538,22 @@ void TestReferenceDrawings::exampleHasItsCaptionsAndHeaders()
     for (const auto& caption : {arguments[0], draft[0]})
         QVERIFY(caption.first().box.top() >= 1 && caption.first().box.bottom() <= 23);
     QVERIFY(std::abs(centreOf(arguments[0]) -
-                     (exampleCell(0, 0).left() + exampleCell(2, 0).right()) / 2) <= 3);
+                     (exampleCell(A, 0).left() + exampleCell(C, 0).right()) / 2) <= 3);
     QVERIFY(std::abs(centreOf(draft[0]) -
-                     (exampleCell(3, 0).left() + exampleCell(7, 0).right()) / 2) <= 3);
+                     (exampleCell(D1, 0).left() + exampleCell(D5, 0).right()) / 2) <= 3);
 
     // The header row: its words in the cells of their columns, in the looks of the main window.
     const QColor darkGreen(0, 64, 0);
     struct Header {
-        int column;
+        core::TableColumn column;
         QString text;
         QColor colour;
     };
-    const QList<Header> headers{{0, "A", darkGreen},
-                                {1, "B", darkGreen},
-                                {3, "- B", Qt::white},
-                                {4, "A * (- B)", Qt::white},
-                                {8, "Результат", darkGreen}};
+    const QList<Header> headers{{A, "A", darkGreen},
+                                {B, "B", darkGreen},
+                                {D1, "- B", Qt::white},
+                                {D2, "A * (- B)", Qt::white},
+                                {R, "Результат", darkGreen}};
     QList<Text> headerTexts;
     for (const Text& t : texts)
         if (t.box.center().y() > exampleTableTop &&
@@ -571,15 +578,15 @@ void TestReferenceDrawings::exampleDigitsStandInTheirCells()
 {
     const QList<formula_reader::Operation> steps = formula_reader::operationsOf("A∧¬B");
     QCOMPARE(steps.size(), 2);
-    QMap<int, QString> expected{{0, argumentDigits(0)},
-                                {1, argumentDigits(1)},
-                                {3, steps[0].values},
-                                {4, steps[1].values},
-                                {8, formula_reader::resultOf("A∧¬B")}};
+    QMap<core::TableColumn, QString> expected{{A, argumentDigits(0)},
+                                              {B, argumentDigits(1)},
+                                              {D1, steps[0].values},
+                                              {D2, steps[1].values},
+                                              {R, formula_reader::resultOf("A∧¬B")}};
 
     const auto drawing = record(ui::exampleContent);
-    QMap<int, QString> found; // by column, the digits from row 1 down, '.' for an empty cell
-    for (int column = 0; column < 9; ++column) {
+    QMap<core::TableColumn, QString> found; // the digits from row 1 down, '.' for an empty cell
+    for (const core::TableColumn column : allColumns) {
         QString digits;
         for (int row = 1; row <= 8; ++row) {
             const auto inCell = linesWithin(drawing->texts, exampleCell(column, row));
@@ -592,7 +599,7 @@ void TestReferenceDrawings::exampleDigitsStandInTheirCells()
             QCOMPARE(inCell[0].size(), 1);
             QVERIFY(std::abs(digit.box.center().x() - exampleCell(column, row).center().x()) <= 3);
             // Arguments and result bold dark green, the drafts plain black.
-            const bool draft = column >= 3 && column <= 7;
+            const bool draft = core::isDraft(column);
             QCOMPARE(digit.colour, draft ? QColor(Qt::black) : QColor(0, 64, 0));
             QCOMPARE(digit.font.bold(), !draft);
             digits += digit.text;
@@ -600,7 +607,7 @@ void TestReferenceDrawings::exampleDigitsStandInTheirCells()
         if (digits != QStringLiteral("........"))
             found[column] = digits;
     }
-    for (int column : expected.keys())
+    for (core::TableColumn column : expected.keys())
         expected[column] += QStringLiteral("....");
     QCOMPARE(found, expected);
 
@@ -624,14 +631,14 @@ void TestReferenceDrawings::exampleCellsAreRuledAsTheGrid()
                    std::abs(fill.rect.height() - cell.height()) <= 1;
         });
     };
-    for (int column = 0; column < 9; ++column)
+    for (const core::TableColumn column : allColumns)
         for (int row = 1; row <= 8; ++row)
             QVERIFY2(filledAt(exampleCell(column, row), Qt::white),
-                     qPrintable(QStringLiteral("column %1, row %2").arg(column).arg(row)));
+                     qPrintable(QStringLiteral("column %1, row %2").arg(int(column)).arg(row)));
     const QColor lightGreen(192, 255, 192), green(0, 128, 0);
-    for (int column = 0; column < 9; ++column)
-        QVERIFY2(filledAt(exampleCell(column, 0), column < 3 || column == 8 ? lightGreen : green),
-                 qPrintable(QStringLiteral("header of column %1").arg(column)));
+    for (const core::TableColumn column : allColumns)
+        QVERIFY2(filledAt(exampleCell(column, 0), core::isDraft(column) ? green : lightGreen),
+                 qPrintable(QStringLiteral("header of column %1").arg(int(column))));
 }
 
 // Three centred lines of dark green italic, about 23 pixels apart.

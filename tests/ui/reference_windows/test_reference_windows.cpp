@@ -156,7 +156,7 @@ void TestReferenceWindows::mainWindowWorksWhileAllAreOpen()
     f.typeAnswer();
     f.press(layout::Button::Check);
     f.press(layout::Button::Exit);
-    QVERIFY(f.label(layout::Label::Task)->text().startsWith(QStringLiteral("Ваша оценка")));
+    QVERIFY(f.label(layout::Label::TaskOrGrade)->text().startsWith(QStringLiteral("Ваша оценка")));
     // On the grade screen the reference buttons still work, and the windows are still there.
     for (const Reference& d : references)
         QCOMPARE(topLevelsNamed(d.name).size(), 1);

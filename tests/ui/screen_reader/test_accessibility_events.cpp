@@ -28,12 +28,12 @@ struct Event {
 };
 
 // Whether the announcer should tell each moment through an announcement on this Qt: where the
-// Qt that the test was built with and the one it runs with have one, and it was measured to be
-// spoken without a word for a role (desktop/qt_tricks.cpp); else through a notification.
+// Qt that the test was built with and the one it runs with have one (desktop/qt_tricks.cpp); else
+// through a notification.
 bool announcementsExpected()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    return ui::measuredToHold(ui::QtTrick::AnnouncementIsSpokenAlone, QLibraryInfo::version());
+    return ui::holdsHere(ui::QtTrick::AnnouncementIsSpokenAlone);
 #else
     return false;
 #endif
@@ -207,7 +207,7 @@ class TestAccessibilityEvents : public QObject
 
         Bridge::events().clear();
         f.press(layout::Button::Next);
-        QCOMPARE(f.cell(8, 8)->text(), QString()); // the table was emptied
+        QCOMPARE(f.cell(core::TableColumn::R, 8)->text(), QString()); // the table was emptied
 
         QStringList renamed, expectedRenamed;
         qsizetype lastRename = -1;
@@ -249,10 +249,10 @@ class TestAccessibilityEvents : public QObject
         QVERIFY(QTest::qWaitForWindowActive(f.window.get(), patienceMs));
         Bridge bridge;
         answerFirstQuestion(f);
-        f.cell(8, 8)->setFocus();
+        f.cell(core::TableColumn::R, 8)->setFocus();
         Bridge::events().clear();
-        QTest::keyClick(f.cell(8, 8), Qt::Key_F9);
-        QCOMPARE(f.cell(8, 8)->text(), QString());
+        QTest::keyClick(f.cell(core::TableColumn::R, 8), Qt::Key_F9);
+        QCOMPARE(f.cell(core::TableColumn::R, 8)->text(), QString());
         qsizetype emptied = -1, announcement = -1;
         const QList<Event>& events = Bridge::events();
         for (qsizetype i = 0; i < events.size(); ++i) {
@@ -304,18 +304,19 @@ class TestAccessibilityEvents : public QObject
             for (int n = 1; n <= 80; ++n)
                 if (f.text(n)->text().isEmpty())
                     f.text(n)->setText(QStringLiteral("1"));
-            from = f.cell(8, 8);
+            from = f.cell(core::TableColumn::R, 8);
             key = Qt::Key_F9;
             break;
         case Step::NextToTheLastBySpace:
-            answerUpTo(f, core::expressionCount - 1);
+            answerUpTo(f, core::questionCount - 1);
             from = f.command(layout::Button::Next);
             break;
         case Step::GradeByKeyFromACell:
         case Step::GradeBySpaceOnExit:
             answerUpTo(f, 2);
-            from = step == Step::GradeBySpaceOnExit ? f.command(layout::Button::Exit)
-                                                    : static_cast<QWidget*>(f.cell(8, 8));
+            from = step == Step::GradeBySpaceOnExit
+                       ? f.command(layout::Button::Exit)
+                       : static_cast<QWidget*>(f.cell(core::TableColumn::R, 8));
             key = step == Step::GradeBySpaceOnExit ? Qt::Key_Space : Qt::Key_F10;
             break;
         }
@@ -367,8 +368,8 @@ class TestAccessibilityEvents : public QObject
         f.press(layout::Button::Next);
         QVERIFY(Bridge::listening());
         Bridge::events().clear();
-        f.cell(0, 3)->setFocus();
-        QTest::keyClicks(f.cell(0, 3), QStringLiteral("1"));
+        f.cell(core::TableColumn::A, 3)->setFocus();
+        QTest::keyClicks(f.cell(core::TableColumn::A, 3), QStringLiteral("1"));
         QVERIFY(!eventsOf(QStringLiteral("Text6")).isEmpty());
         QVERIFY(!eventsOf(QStringLiteral("Text70")).isEmpty()); // R3 names its new argument
     }

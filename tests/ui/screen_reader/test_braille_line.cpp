@@ -21,7 +21,7 @@ QString typedResult(const WindowFixture& f)
 {
     QString result;
     for (int row = 1; row <= 8; ++row)
-        result += f.cell(8, row)->text();
+        result += f.cell(core::TableColumn::R, row)->text();
     return result;
 }
 

@@ -106,7 +106,7 @@ class TestSpokenWindow : public QObject
         say(Qt::Key_F2);
         QCOMPARE(heard, QStringList{QString::fromStdString(words::opening().speech)});
         f.press(layout::Button::Start);
-        f.cell(2, 5)->setFocus();
+        f.cell(core::TableColumn::C, 5)->setFocus();
         say(Qt::Key_F2);
         const QString question = "Вопрос 1. и а или бэ, и не цэ. Три "
                                  "аргумента, а, бэ, цэ.";
@@ -161,13 +161,13 @@ class TestSpokenWindow : public QObject
     void draftCellsNameTheirHeader()
     {
         WindowFixture f;
-        QCOMPARE(accessibleName(f.cell(3, 2)), "черновик 1, строка 2");
+        QCOMPARE(accessibleName(f.cell(core::TableColumn::D1, 2)), "черновик 1, строка 2");
         QTest::keyClicks(f.text(76), "¬B");
-        QCOMPARE(accessibleName(f.cell(3, 2)), "черновик 1, ¬B, строка 2");
-        QCOMPARE(accessibleName(f.cell(3, 8)), "черновик 1, ¬B, строка 8");
-        QCOMPARE(accessibleName(f.cell(4, 1)), "черновик 2, строка 1");
+        QCOMPARE(accessibleName(f.cell(core::TableColumn::D1, 2)), "черновик 1, ¬B, строка 2");
+        QCOMPARE(accessibleName(f.cell(core::TableColumn::D1, 8)), "черновик 1, ¬B, строка 8");
+        QCOMPARE(accessibleName(f.cell(core::TableColumn::D2, 1)), "черновик 2, строка 1");
         f.press(layout::Button::Start); // the headers are emptied with the table
-        QCOMPARE(accessibleName(f.cell(3, 2)), "черновик 1, строка 2");
+        QCOMPARE(accessibleName(f.cell(core::TableColumn::D1, 2)), "черновик 1, строка 2");
     }
 
     // A result cell's name says its row's arguments as typed, whatever they are, and never the
@@ -177,18 +177,24 @@ class TestSpokenWindow : public QObject
         WindowFixture f;
         f.order = {17, 1};
         f.press(layout::Button::Start);
-        QTest::keyClicks(f.cell(0, 5), "1");
-        QTest::keyClicks(f.cell(2, 5), "0 ");
-        QCOMPARE(accessibleName(f.cell(8, 5)), "результат, строка 5, а 1, бэ пусто, цэ 0 пробел");
-        QCOMPARE(accessibleName(f.cell(8, 4)), "результат, строка 4, аргументы пусты");
+        QTest::keyClicks(f.cell(core::TableColumn::A, 5), "1");
+        QTest::keyClicks(f.cell(core::TableColumn::C, 5), "0 ");
+        QCOMPARE(accessibleName(f.cell(core::TableColumn::R, 5)),
+                 "результат, строка 5, а 1, бэ пусто, цэ 0 пробел");
+        QCOMPARE(accessibleName(f.cell(core::TableColumn::R, 4)),
+                 "результат, строка 4, аргументы пусты");
         f.typeAnswer();
-        QCOMPARE(accessibleName(f.cell(8, 5)), "результат, строка 5, а 1, бэ 0, цэ 0");
-        QCOMPARE(accessibleName(f.cell(8, 8)), "результат, строка 8, а 1, бэ 1, цэ 1");
+        QCOMPARE(accessibleName(f.cell(core::TableColumn::R, 5)),
+                 "результат, строка 5, а 1, бэ 0, цэ 0");
+        QCOMPARE(accessibleName(f.cell(core::TableColumn::R, 8)),
+                 "результат, строка 8, а 1, бэ 1, цэ 1");
         f.press(layout::Button::Check);
         f.press(layout::Button::Next); // to a question of two arguments
-        QCOMPARE(accessibleName(f.cell(8, 5)), "результат, строка 5, аргументы пусты");
-        QTest::keyClicks(f.cell(2, 5), "1");
-        QCOMPARE(accessibleName(f.cell(8, 5)), "результат, строка 5, а пусто, бэ пусто, цэ 1");
+        QCOMPARE(accessibleName(f.cell(core::TableColumn::R, 5)),
+                 "результат, строка 5, аргументы пусты");
+        QTest::keyClicks(f.cell(core::TableColumn::C, 5), "1");
+        QCOMPARE(accessibleName(f.cell(core::TableColumn::R, 5)),
+                 "результат, строка 5, а пусто, бэ пусто, цэ 1");
     }
 
     // The precedence window gives its three lines as they are drawn, without the punctuation
