@@ -100,10 +100,6 @@ def empty_row(row):
     return f"строка {row}, аргументы пусты"
 
 
-def uses_c(formula):
-    return re.search(r"\bC\b", formula) is not None
-
-
 def wait_for_formula(app, other_than=None):
     """The one formula on screen, once it is there and is not the one given; None if none
     comes."""
@@ -184,10 +180,8 @@ def main():
         cell = next(node for _, name, node in nodes if name == "аргумент а, строка 1")
         result = next(node for _, name, node in nodes if name == f"результат, {empty_row(1)}")
         cell.queryEditableText().setTextContents("1")
-        check(wait_for_name(result, "результат, строка 1, а 1, бэ пусто" +
-                            (", цэ пусто" if uses_c(formula) else "")),
-              "a result cell's name says its row's arguments as typed, C where the question "
-              "uses it")
+        check(wait_for_name(result, "результат, строка 1, а 1"),
+              "a result cell's name says its row's arguments as typed, the empty ones unnamed")
         buttons["Проверить"].queryAction().doAction(0)
         check(wait_for_labels(app, lambda names: "Ошибка" in names),
               "after Check the verdict reads 'Ошибка'")

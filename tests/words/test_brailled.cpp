@@ -233,29 +233,29 @@ void TestBrailled::openingSaysHowToStartFirst()
                  qPrintable(QStringLiteral("F%1").arg(key.functionKey)));
 }
 
-// A screen reader shows a field's name, its text and its role, "аргумент а, строка 1 1 $l":
-// with a sign typed, every cell of a question's table fits 40 cells up to its text, name and
-// all, and an empty one, as Next leaves the table, whole, so that the display opens the line at
-// its start and not at the cursor.
+// A screen reader shows a field's name, its text and its role, "аргумент а, строка 1 1 $l",
+// and a braille display opens the line at the field's start unless the cursor, after the text,
+// lies past the 40 cells. So every cell of a question's table, a result cell with any row of
+// single signs or empty cells, fits 40 cells up to a sign typed, name and all; and empty, as
+// Next leaves the table, whole.
 void TestBrailled::cellsFitTheDisplay()
 {
-    QStringList typed, emptied;
+    QStringList names;
     for (int row = 1; row <= rowCount; ++row) {
         for (TableColumn column :
              {TableColumn::A, TableColumn::B, TableColumn::C, TableColumn::D1, TableColumn::D5})
-            typed << qs(words::cellName(column, "", row));
-        typed << qs(words::resultCellName(row, "0", "1", "1", true))
-              << qs(words::resultCellName(row, "0", "1", "", false));
-        emptied << qs(words::resultCellName(row, "", "", "", true))
-                << qs(words::resultCellName(row, "", "", "", false));
+            names << qs(words::cellName(column, "", row));
+        for (const char* a : {"", "0", "1"})
+            for (const char* b : {"", "0", "1"})
+                for (const char* c : {"", "0", "1"})
+                    names << qs(words::resultCellName(row, a, b, c));
     }
     for (TableColumn column : {TableColumn::A, TableColumn::C, TableColumn::D1, TableColumn::D5})
-        typed << qs(words::headerName(column));
-    emptied << typed;
-    for (const QString& name : typed)
+        names << qs(words::headerName(column));
+    for (const QString& name : names) {
         QVERIFY2((name + " 1").size() <= 40, qPrintable(name + " 1"));
-    for (const QString& name : emptied)
         QVERIFY2((name + "  $l").size() <= 40, qPrintable(name + "  $l"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBrailled)

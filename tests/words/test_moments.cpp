@@ -112,7 +112,7 @@ QList<Moment> everyMoment()
             words::questionAgain(gradeShownAt(questionCount, errors)),
             QStringLiteral("Ваша оценка, %1").arg(caption.back()), qs(caption));
     }
-    const std::string longestCell = words::resultCellName(8, "1", "0", "1", true);
+    const std::string longestCell = words::resultCellName(8, "1", "0", "1");
     add("F7 where the focus is in the result cell already", words::focusedCell(longestCell, "1"),
         qs(longestCell), qs(longestCell));
     const std::string firstCell = words::cellName(TableColumn::A, "", 1);

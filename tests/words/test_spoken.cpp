@@ -324,38 +324,34 @@ class TestSpoken : public QObject
         QCOMPARE(qs(words::questionAgain(state).speech), spoken);
     }
 
-    // A result cell names its row's own arguments, typed or not, never the answer key's; C
-    // only where a seeing pupil sees it used: with a header, or typed into.
+    // A result cell names the arguments of its row that were typed, as typed, never the answer
+    // key's; an empty one goes unnamed, as a seeing pupil sees nothing there.
     void resultCell_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("cHasHeader");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("filled") << 5 << QStringList{"1", "0", "0"} << true
+        QTest::newRow("filled") << 5 << QStringList{"1", "0", "0"}
                                 << "результат, строка 5, а 1, бэ 0, цэ 0";
-        QTest::newRow("empty") << 1 << QStringList{"", "", ""} << true
+        QTest::newRow("empty") << 1 << QStringList{"", "", ""}
                                << "результат, строка 1, аргументы пусты";
-        QTest::newRow("empty, two arguments")
-            << 8 << QStringList{"", "", ""} << false << "результат, строка 8, аргументы пусты";
-        QTest::newRow("one typed") << 4 << QStringList{"", "1", ""} << true
-                                   << "результат, строка 4, а пусто, бэ 1, цэ пусто";
-        QTest::newRow("as typed, wrong and odd") << 8 << QStringList{"10", " ", "0"} << true
-                                                 << "результат, строка 8, а 1 0, бэ пробел, цэ 0";
-        QTest::newRow("two arguments")
-            << 1 << QStringList{"0", "0", ""} << false << "результат, строка 1, а 0, бэ 0";
-        QTest::newRow("two arguments, C typed into anyway")
-            << 2 << QStringList{"0", "1", "1"} << false << "результат, строка 2, а 0, бэ 1, цэ 1";
+        QTest::newRow("B alone typed")
+            << 4 << QStringList{"", "1", ""} << "результат, строка 4, бэ 1";
+        QTest::newRow("as typed, wrong and odd")
+            << 8 << QStringList{"10", " ", "0"} << "результат, строка 8, а 1 0, бэ пробел, цэ 0";
+        QTest::newRow("A and B, as in a question of two arguments")
+            << 1 << QStringList{"0", "0", ""} << "результат, строка 1, а 0, бэ 0";
+        QTest::newRow("C alone typed")
+            << 2 << QStringList{"", "", "1"} << "результат, строка 2, цэ 1";
     }
     void resultCell()
     {
         QFETCH(int, row);
         QFETCH(QStringList, arguments);
-        QFETCH(bool, cHasHeader);
         QFETCH(QString, spoken);
         const std::string a = arguments[0].toStdString(), b = arguments[1].toStdString(),
                           c = arguments[2].toStdString();
-        QCOMPARE(qs(words::resultCellName(row, a, b, c, cHasHeader)), spoken);
+        QCOMPARE(qs(words::resultCellName(row, a, b, c)), spoken);
     }
 
     // The other fields name their column and row, and a draft column the header written over it.
@@ -458,7 +454,7 @@ class TestSpoken : public QObject
                           qs(words::checkedAgain(graded).speech),
                           qs(words::draftVerdict("Ошибка").speech),
                           qs(words::time(3599).speech),
-                          qs(words::resultCellName(1, "0", "1", "", true))};
+                          qs(words::resultCellName(1, "0", "1", ""))};
         for (const Expression& e : questionBank())
             texts << qs(words::question(questionCount, e.id).speech);
         for (const QString& text : texts)

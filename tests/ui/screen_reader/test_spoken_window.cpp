@@ -171,7 +171,7 @@ class TestSpokenWindow : public QObject
     }
 
     // A result cell's name says its row's arguments as typed, whatever they are, and never the
-    // answer's; emptied with the table, it says so; C only while the question uses it.
+    // answer's, an empty one unnamed; emptied with the table, it says so.
     void resultCellsNameTheirRow()
     {
         WindowFixture f;
@@ -180,7 +180,7 @@ class TestSpokenWindow : public QObject
         QTest::keyClicks(f.cell(core::TableColumn::A, 5), "1");
         QTest::keyClicks(f.cell(core::TableColumn::C, 5), "0 ");
         QCOMPARE(accessibleName(f.cell(core::TableColumn::R, 5)),
-                 "результат, строка 5, а 1, бэ пусто, цэ 0 пробел");
+                 "результат, строка 5, а 1, цэ 0 пробел");
         QCOMPARE(accessibleName(f.cell(core::TableColumn::R, 4)),
                  "результат, строка 4, аргументы пусты");
         f.typeAnswer();
@@ -193,8 +193,7 @@ class TestSpokenWindow : public QObject
         QCOMPARE(accessibleName(f.cell(core::TableColumn::R, 5)),
                  "результат, строка 5, аргументы пусты");
         QTest::keyClicks(f.cell(core::TableColumn::C, 5), "1");
-        QCOMPARE(accessibleName(f.cell(core::TableColumn::R, 5)),
-                 "результат, строка 5, а пусто, бэ пусто, цэ 1");
+        QCOMPARE(accessibleName(f.cell(core::TableColumn::R, 5)), "результат, строка 5, цэ 1");
     }
 
     // The precedence window gives its three lines as they are drawn, without the punctuation
