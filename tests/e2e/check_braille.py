@@ -18,6 +18,7 @@ import os
 import re
 import sys
 import tempfile
+import threading
 import time
 import tty
 
@@ -28,6 +29,8 @@ CELLS = 40
 # The signs a formula has on the display: words for negation, conjunction and disjunction,
 # arrows of ASCII, which every braille table has cells for; none of the signs of the screen.
 FORMULA = r"[-ABC() <>нели]+"
+# Where a cell's line begins: the name of its column.
+CELL = r"(аргумент|результат|черновик|заголовок столбца)\b"
 
 
 class Display(reader.Speech):
@@ -226,6 +229,7 @@ class Reading:
         self.pans = 0
         self.role_pans = 0  # pans only for Orca's sign of a text field, "$l", at a line's end
         self.kinds = {}  # the first 40 cells of each kind of moment, and its pans
+        self.cut_cells = []  # the lines of cells that the display opened past their start
 
     def read(self, kind=None, line=None):
         """Reads every line written since the last reading; the line of a moment under its
@@ -237,6 +241,8 @@ class Reading:
                 continue
             last = (text, visible)
             opened = text[max(text.find(visible), 0):]
+            if text.endswith(" $l") and not re.match(CELL, visible):
+                self.cut_cells.append(visible)
             pans = len(displays(re.sub(r" \$l$", "", opened))) - 1
             self.pans += pans
             self.role_pans += len(displays(opened)) - 1 - pans
@@ -292,6 +298,9 @@ def take_whole_test_by_braille(display):
     print(f"BRAILLE: the whole test by braille: {reader.Keys.pressed} keys and {reading.pans} "
           f"pans, {reader.Keys.pressed + reading.pans} in all, and {reading.role_pans} pans more "
           f"where only Orca's '$l' lies past the 40 cells")
+    check(not reading.cut_cells, f"the display opens every cell's line at its start, after "
+          f"Next, Tab, Down, F5 and F7: {len(reading.cut_cells)} opened past it "
+          f"{reading.cut_cells[:5]!r}")
     return reading.pans
 
 
@@ -316,6 +325,19 @@ def answer_table(display, arguments, rows, result, in_first_cell):
         reader.type_digit(display, digit)
 
 
+def take_cells(cells):
+    """Reads what brltty writes to the display's terminal, as a display takes it: brltty waits on
+    a full terminal, and Orca 48, which asks brltty for a reply when it sets its priority
+    (switching between following the focus and the caret), waits with it and presents nothing
+    more."""
+    while True:
+        try:
+            if not os.read(cells, 65536):
+                return
+        except OSError:
+            return
+
+
 def run(program, home, whole_test=False):
     speechd_config = reader.settings(home, braille=True)
     socket = os.path.join(home, "speechd.sock")
@@ -331,6 +353,7 @@ def run(program, home, whole_test=False):
     # The braille display: brltty's TTY driver on a pseudo-terminal of its own.
     cells, terminal = os.openpty()
     tty.setraw(terminal)
+    threading.Thread(target=take_cells, args=(cells,), daemon=True).start()
     programs = reader.Programs(env)
     start = programs.start
 
