@@ -298,6 +298,10 @@ def take_whole_test_by_braille(display):
     print(f"BRAILLE: the whole test by braille: {reader.Keys.pressed} keys and {reading.pans} "
           f"pans, {reader.Keys.pressed + reading.pans} in all, and {reading.role_pans} pans more "
           f"where only Orca's '$l' lies past the 40 cells")
+    # The program's own short lines (Orca 43) take pans for the opening alone; the spoken words
+    # (Orca 46 and later) for the details after each point besides.
+    most = 35 if display.spoken_alike else 4
+    check(reading.pans <= most, f"the whole test takes at most {most} pans: {reading.pans}")
     check(not reading.cut_cells, f"the display opens every cell's line at its start, after "
           f"Next, Tab, Down, F5 and F7: {len(reading.cut_cells)} opened past it "
           f"{reading.cut_cells[:5]!r}")
