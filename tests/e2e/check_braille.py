@@ -166,8 +166,9 @@ def take_moments(display):
 
     display.skip()
     key("F9")
+    # Question 2 tells its arguments after it only where it is the first of its kind.
     written(display, rf"^Вопрос 2: {FORMULA}$", "question 2, after a whole table",
-            rf"^Вопрос 2\. {reader.FORMULA_WORDS}\. ", point=r"Вопрос 2\. ")
+            rf"^Вопрос 2\. {reader.FORMULA_WORDS}\.( |$)", point=r"Вопрос 2\. ")
 
     reader.move(display, "F5")
     reader.type_digit(display, "0")
