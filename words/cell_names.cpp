@@ -30,16 +30,19 @@ std::string cellName(core::TableColumn column, std::string_view header, int row)
     return name + ", строка " + std::to_string(row);
 }
 
-std::string resultCellName(int row, std::string_view a, std::string_view b, std::string_view c,
-                           bool cHasHeader)
+std::string resultCellName(int row, std::string_view a, std::string_view b, std::string_view c)
 {
-    std::string name = columnMeaning(core::TableColumn::R) + ", строка " + std::to_string(row);
-    for (const auto& [letter, text] : {std::pair{'A', a}, {'B', b}, {'C', c}}) {
-        if (letter == 'C' && c.empty() && !cHasHeader)
-            continue;
-        name += ", " + std::string(letterName(letter)) + ' ' + spelled(text, "пусто");
-    }
-    return name;
+    const std::string name =
+        columnMeaning(core::TableColumn::R) + ", строка " + std::to_string(row);
+    std::string typed;
+    for (const auto& [letter, text] : {std::pair{'A', a}, {'B', b}, {'C', c}})
+        if (!text.empty())
+            typed += ", " + std::string(letterName(letter)) + ' ' + spelled(text, {});
+    // An argument left empty goes unnamed, as it shows nothing beside the cell; a row with none
+    // typed, as Next leaves the table, is "аргументы пусты". So the line of every cell of a row
+    // of single signs, "результат, строка 8, а 1, бэ 0, цэ 1 1 $l", has its text within 40
+    // cells, and a braille display opens it at its start rather than at the cursor.
+    return name + (typed.empty() ? ", аргументы пусты" : typed);
 }
 
 std::string headerName(core::TableColumn column)

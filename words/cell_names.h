@@ -20,12 +20,12 @@ namespace words
 // "аргумент а, строка 1", "черновик 1, ¬B, строка 3".
 [[nodiscard]] std::string cellName(core::TableColumn column, std::string_view header, int row);
 
-// A result cell, with its row's arguments as the pupil typed them, each sign on its own; never
-// what they should be: "результат, строка 5, а 1, бэ 0, цэ пусто". What a seeing pupil sees
-// beside it, and no more: C is left out while it is empty and has no header, as in a question
-// of two arguments.
+// A result cell, with the arguments of its row that the pupil typed, as typed, each sign on its
+// own; never what they should be: "результат, строка 5, а 1, бэ 0, цэ 1", "результат, строка 5,
+// а 1" where B and C are empty. What a seeing pupil sees beside it, and no more; with none of
+// them typed, "результат, строка 5, аргументы пусты".
 [[nodiscard]] std::string resultCellName(int row, std::string_view a, std::string_view b,
-                                         std::string_view c, bool cHasHeader);
+                                         std::string_view c);
 
 // A header field: "заголовок столбца, черновик 1".
 [[nodiscard]] std::string headerName(core::TableColumn column);

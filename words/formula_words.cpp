@@ -16,85 +16,74 @@ namespace
 // A pause between words; it is written as a comma.
 constexpr std::string_view pause = ",";
 
-// Reads a formula by the ranks of its operations, from the lowest, and writes the words down
-// as it goes. An implication is read "из X следует Y", so its "из" goes before the left side.
-class Speller
+// A formula as a tree, read by the ranks of its operations, from the lowest.
+struct Node {
+    std::string_view sign; // empty for a letter
+    char letter = 0;
+    std::vector<Node> operands;
+    bool bracketed = false;     // written in brackets
+    bool holdsBrackets = false; // an operand in brackets, or one that holds one
+};
+
+bool hasBrackets(const Node& node)
+{
+    return node.bracketed || node.holdsBrackets;
+}
+
+class Reader
 {
   public:
-    explicit Speller(std::string_view formula) : rest(formula) {}
+    explicit Reader(std::string_view formula) : rest(formula) {}
 
-    std::vector<std::string_view> words()
+    Node whole()
     {
-        equivalence();
+        Node read = binary(0);
         if (!rest.empty())
             throw std::invalid_argument("not a formula");
-        return said;
+        return read;
     }
 
   private:
-    void equivalence()
+    // The binary signs from the lowest rank; equal ranks group from the left.
+    static constexpr std::array<std::string_view, 4> ranks{"↔", "→", "∨", "∧"};
+
+    Node binary(std::size_t rank)
     {
-        implication();
-        while (take("↔")) {
-            said.push_back("равносильно");
-            implication();
+        if (rank == ranks.size())
+            return negation();
+        Node left = binary(rank + 1);
+        while (take(ranks[rank])) {
+            Node right = binary(rank + 1);
+            const bool holds = hasBrackets(left) || hasBrackets(right);
+            left = Node{ranks[rank], 0, {std::move(left), std::move(right)}, false, holds};
         }
+        return left;
     }
 
-    void implication()
+    Node negation()
     {
-        const std::size_t start = said.size();
-        disjunction();
-        while (take("→")) {
-            said.insert(said.begin() + static_cast<std::ptrdiff_t>(start), "из");
-            said.push_back("следует");
-            disjunction();
-        }
+        if (!take("¬"))
+            return operand();
+        Node negated = negation();
+        const bool holds = hasBrackets(negated);
+        return Node{"¬", 0, {std::move(negated)}, false, holds};
     }
 
-    void disjunction()
-    {
-        conjunction();
-        while (take("∨")) {
-            said.push_back("или");
-            conjunction();
-        }
-    }
-
-    void conjunction()
-    {
-        negation();
-        while (take("∧")) {
-            said.push_back("и");
-            negation();
-        }
-    }
-
-    void negation()
-    {
-        if (!take("¬")) {
-            operand();
-            return;
-        }
-        said.push_back("не");
-        negation();
-    }
-
-    // A letter, or a formula in brackets, which is set apart by pauses.
-    void operand()
+    Node operand()
     {
         if (take("(")) {
-            said.insert(said.end(), {pause, "в скобках", pause});
-            equivalence();
+            Node inner = binary(0);
             if (!take(")"))
                 throw std::invalid_argument("unclosed bracket");
-            said.push_back(pause);
-            return;
+            inner.bracketed = true;
+            return inner;
         }
         if (rest.empty())
             throw std::invalid_argument("missing operand");
-        said.push_back(letterName(rest.front()));
+        const char letter = rest.front();
+        static_cast<void>(letterName(letter)); // throws for a sign that is no letter
         rest.remove_prefix(1);
+        return Node{{}, letter, {}, false, false};
     }
 
     bool take(std::string_view sign)
@@ -106,7 +95,90 @@ class Speller
     }
 
     std::string_view rest;
+};
+
+// Says a formula as a teacher reads it: an operation with no brackets in it by its signs in
+// their order ("не а и бэ", "из а следует не бэ"), where the ranks of the operations tell the
+// grouping as they do on the screen. An operation with brackets in it is said with its
+// structure first, as Russian says it: "и X, и Y", "или X, или Y", "из X, следует Y",
+// "равносильны X, и Y"; the word before the first part tells what joins the parts, the second
+// word where the second part begins, and that part runs to the end of the operation. The
+// brackets themselves are then never said, which keeps every formula with its question's
+// number within the 40 cells of a braille display.
+class Speller
+{
+  public:
     std::vector<std::string_view> said;
+
+    void say(const Node& node)
+    {
+        if (node.sign.empty()) {
+            said.push_back(letterName(node.letter));
+            return;
+        }
+        if (node.sign == "¬") {
+            said.push_back("не");
+            // A group in brackets right after "не" is said with its structure first, else
+            // "не а или бэ" would negate the letter alone.
+            const Node& negated = node.operands.front();
+            sayPart(negated, negated.bracketed && negated.operands.size() == 2);
+            return;
+        }
+        const Node &left = node.operands[0], &right = node.operands[1];
+        if (!node.holdsBrackets) {
+            const bool implication = node.sign == "→";
+            if (implication)
+                said.push_back("из");
+            say(left);
+            said.push_back(wordOf(node.sign));
+            say(right);
+            return;
+        }
+        const auto [first, second] = framingWords(node.sign);
+        said.push_back(first);
+        sayPart(left, false);
+        said.push_back(pause);
+        said.push_back(second);
+        sayPart(right, false);
+    }
+
+  private:
+    // A part of a framed operation; one framed in turn is set apart by pauses, so that the ear
+    // hears where it ends.
+    void sayPart(const Node& part, bool framed)
+    {
+        Node told = part;
+        if (framed)
+            told.holdsBrackets = true;
+        const bool setApart = told.holdsBrackets && told.operands.size() == 2;
+        if (setApart)
+            said.push_back(pause);
+        say(told);
+        if (setApart)
+            said.push_back(pause);
+    }
+
+    static std::string_view wordOf(std::string_view sign)
+    {
+        if (sign == "∧")
+            return "и";
+        if (sign == "∨")
+            return "или";
+        if (sign == "→")
+            return "следует";
+        return "равносильно";
+    }
+
+    static std::pair<std::string_view, std::string_view> framingWords(std::string_view sign)
+    {
+        if (sign == "∧")
+            return {"и", "и"};
+        if (sign == "∨")
+            return {"или", "или"};
+        if (sign == "→")
+            return {"из", "следует"};
+        return {"равносильны", "и"};
+    }
 };
 
 // Words joined by blanks; a pause becomes a comma after the word before it, and pauses at
@@ -156,7 +228,9 @@ std::string_view letterName(char letter)
 
 std::string spokenFormula(std::string_view formula)
 {
-    return joined(Speller(formula).words());
+    Speller speller;
+    speller.say(Reader(formula).whole());
+    return joined(speller.said);
 }
 
 std::string brailledFormula(std::string_view formula)

@@ -17,7 +17,8 @@ namespace words
 // The Russian name of a formula's letter: "а", "бэ" or "цэ".
 [[nodiscard]] std::string_view letterName(char letter);
 
-// A formula in words, with the grouping of its brackets: "не а и, в скобках, бэ или не цэ".
+// A formula in words, where an operation with brackets in it is said with its structure first:
+// "и не а, и бэ или не цэ" for ¬A∧(B∨¬C), and "не а и бэ или не цэ" for ¬A∧B∨¬C.
 // Throws std::invalid_argument for a text that is not a formula.
 [[nodiscard]] std::string spokenFormula(std::string_view formula);
 

@@ -64,14 +64,37 @@ Message afterLastQuestion()
 
 Message question(int questionNo, core::ExpressionId id)
 {
-    const core::Expression& asked = core::expression(id);
+    const std::string_view formula = core::expression(id).formula;
+    const std::string number = std::to_string(questionNo);
+    return {"Вопрос " + number + ". " + spokenFormula(formula) + '.',
+            "Вопрос " + number + ": " + brailledFormula(formula)};
+}
+
+namespace
+{
+
+// What is the same for every question of a kind, the arguments and the cells left empty,
+// after the question.
+Message withArguments(const core::QuizState& state)
+{
+    const core::ExpressionId id = state.currentExpression();
+    const Message asked = question(state.questionNo, id);
     const std::string arguments =
-        asked.argumentCount == 3
+        core::expression(id).argumentCount == 3
             ? "Три аргумента, а, бэ, цэ."
             : "Два аргумента, а и бэ, столбец цэ и строки с пятой по восьмую остаются пустыми.";
-    const std::string number = std::to_string(questionNo);
-    return {"Вопрос " + number + ". " + spokenFormula(asked.formula) + ". " + arguments,
-            "Вопрос " + number + ": " + brailledFormula(asked.formula)};
+    return {asked.speech + ' ' + arguments, asked.braille};
+}
+
+} // namespace
+
+Message questionAsked(const core::QuizState& state)
+{
+    const int arguments = core::expression(state.currentExpression()).argumentCount;
+    for (int k = 1; k < state.questionNo; ++k)
+        if (core::expression(state.questionOrder[std::size_t(k - 1)]).argumentCount == arguments)
+            return question(state.questionNo, state.currentExpression());
+    return withArguments(state);
 }
 
 Message questionAgain(const core::QuizState& state)
@@ -85,7 +108,7 @@ Message questionAgain(const core::QuizState& state)
     case core::Stage::GradeShown:
         return grade(core::gradeCaption(state.questionNo, state.errorCount));
     }
-    return question(state.questionNo, state.currentExpression());
+    return withArguments(state);
 }
 
 std::optional<Message> toldByKey(core::KeyCommand command, const core::QuizState& state)
@@ -104,7 +127,9 @@ Message checked(const core::CheckOutcome& graded)
 {
     const std::string answer = answerOf(graded);
     const std::string verdict(graded.verdict), errors = std::to_string(graded.errorCount);
-    return {verdict + ". Ошибок " + errors + ". Был дан ответ, " + spelled(answer, "ничего") + ".",
+    const std::string echo =
+        answer.empty() ? "Ответ, пусто." : "Ответ " + spelled(answer, {}) + '.';
+    return {verdict + ". Ошибок " + errors + ". " + echo,
             verdict + ". Ошибок " + errors + ". Ответ " + (answer.empty() ? "пуст" : answer)};
 }
 
@@ -130,9 +155,10 @@ Message time(std::int32_t elapsedSeconds)
 
 Message focusedCell(std::string_view name, std::string_view text)
 {
-    const std::string brailled =
-        text.empty() ? std::string(name) : std::string(name) + ' ' + std::string(text);
-    return {std::string(name) + ", " + spelled(text, "пусто") + '.', brailled};
+    // Never the name alone on the display: a line that the spoken words hold whole, Orca 43
+    // leaves out, and shows an empty display for 5 s.
+    return {std::string(name) + ", " + spelled(text, "пусто") + '.',
+            std::string(name) + ' ' + (text.empty() ? "пусто" : std::string(text))};
 }
 
 Message grade(std::string_view caption)

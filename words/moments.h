@@ -28,12 +28,18 @@ namespace words
 // Exit shows the grade.
 [[nodiscard]] Message afterLastQuestion();
 
-// A question as it is shown: its number, its formula and, spoken, how many arguments it has.
-// Its braille line, "Вопрос 7: (A или B) и не C", fits 40 cells for every question.
+// A question as it is shown: its number and its formula, whole within 40 cells spoken as
+// well as on its braille line, "Вопрос 7: (A или B) и не C".
 [[nodiscard]] Message question(int questionNo, core::ExpressionId id);
 
-// The question asked now, for the key that repeats it: before Start how to start, once the
-// grade is shown the grade.
+// The question that Next has just asked; the first question of two arguments, and the first
+// of three, say after it how many arguments it has, and the first of two that column C and rows
+// 5 to 8 stay empty: what is the same for every question of its kind is said once, where the
+// pupil meets it, and the formula's letters tell the kind of each later one.
+[[nodiscard]] Message questionAsked(const core::QuizState& state);
+
+// The question asked now, for the key that repeats it, with its arguments and the cells left
+// empty; before Start how to start, once the grade is shown the grade.
 [[nodiscard]] Message questionAgain(const core::QuizState& state);
 
 // What a key of core/function_keys.h tells instead of acting, at this stage of the test: the

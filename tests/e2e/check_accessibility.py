@@ -95,14 +95,9 @@ def formulas_shown(app):
             if FORMULA.match(name or "") and node.getState().contains(pyatspi.STATE_SHOWING)]
 
 
-def empty_row(row, formula=""):
-    """A result cell's row with its arguments empty: C is named only where the question shown
-    uses it (before Start, none does)."""
-    return f"строка {row}, а пусто, бэ пусто" + (", цэ пусто" if uses_c(formula) else "")
-
-
-def uses_c(formula):
-    return re.search(r"\bC\b", formula) is not None
+def empty_row(row):
+    """A result cell's row with its arguments empty, said in two words."""
+    return f"строка {row}, аргументы пусты"
 
 
 def wait_for_formula(app, other_than=None):
@@ -165,7 +160,7 @@ def main():
         headers = {f"заголовок столбца, {m}" for m in meanings[:3]} | {
             f"заголовок столбца, черновик {d}" for d in range(1, 6)}
         check(cells <= texts, "argument and result cells read as 'аргумент а, строка 1' to "
-              "'результат, строка 8, а пусто, бэ пусто'")
+              "'результат, строка 8, аргументы пусты'")
         check(drafts <= texts, "draft cells read as 'черновик <n>, строка <r>'")
         check(headers <= texts, "header fields read as 'заголовок столбца, аргумент а' to "
               "'заголовок столбца, черновик 5'")
@@ -185,10 +180,8 @@ def main():
         cell = next(node for _, name, node in nodes if name == "аргумент а, строка 1")
         result = next(node for _, name, node in nodes if name == f"результат, {empty_row(1)}")
         cell.queryEditableText().setTextContents("1")
-        check(wait_for_name(result, "результат, строка 1, а 1, бэ пусто" +
-                            (", цэ пусто" if uses_c(formula) else "")),
-              "a result cell's name says its row's arguments as typed, C where the question "
-              "uses it")
+        check(wait_for_name(result, "результат, строка 1, а 1"),
+              "a result cell's name says its row's arguments as typed, the empty ones unnamed")
         buttons["Проверить"].queryAction().doAction(0)
         check(wait_for_labels(app, lambda names: "Ошибка" in names),
               "after Check the verdict reads 'Ошибка'")
@@ -223,7 +216,7 @@ def main():
         following = wait_for_formula(app, other_than=formula)
         check(following is not None, f"after Next the next question reads as its formula: "
               f"{following}")
-        check(wait_for_name(result, f"результат, {empty_row(1, following)}"),
+        check(wait_for_name(result, f"результат, {empty_row(1)}"),
               "after Next the result cell's name, as a screen reader keeps it, reads the row empty")
     finally:
         process.kill()

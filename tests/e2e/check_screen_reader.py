@@ -33,7 +33,7 @@ from press_keys import press  # noqa: E402
 
 PATIENCE = 60  # seconds to wait for one utterance; a slow machine waits longer, it does not fail
 # The words of a formula read aloud, and nothing else: no Latin letters, no signs.
-FORMULA_WORDS = r"(?:(?:не|и|или|из|следует|равносильно|в скобках|а|бэ|цэ),? ?)+"
+FORMULA_WORDS = r"(?:(?:не|и|или|из|следует|равносильно|равносильны|а|бэ|цэ),? ?)+"
 # Orca names a control's role with the accessibility library's name for it, which its versions
 # change (a push button is a "push button" to at-spi 2.46, a "button" to 2.56): asked of it here.
 # A label's role word is said by Orca 43 only: the lines of a window are heard by their text.
@@ -64,7 +64,9 @@ def told(pattern):
 
 
 def question(number):
-    return told(r"Вопрос " + str(number) + r"\. (" + FORMULA_WORDS + r")\. (Два|Три) аргумента")
+    """The question as Next asks it: the first of its kind tells its arguments after it."""
+    return told(r"Вопрос " + str(number) + r"\. (" + FORMULA_WORDS +
+                r")\.(?: (Два|Три) аргумента|$)")
 
 
 def orcas_own(utterance):
@@ -380,7 +382,7 @@ class Reader:
     arguments: a teacher's reading turned back into the operations, with a reader of its own."""
 
     def __init__(self, words):
-        self.words = words.replace(",", " , ").replace("в скобках", "(").split()
+        self.words = words.replace(",", " , ").split()
         self.at = 0
 
     @staticmethod
@@ -397,7 +399,18 @@ class Reader:
             return True
         return False
 
+    def framed(self, second):
+        """The two parts of an operation said with its structure first, "и X, и Y": a pause,
+        then the word where the second part begins."""
+        first = self.equivalence()
+        self.take(",")
+        assert self.take(second), self.words
+        return first, self.equivalence()
+
     def equivalence(self):
+        if self.take("равносильны"):
+            left, right = self.framed("и")
+            return left == right
         value = self.implication()
         while self.take("равносильно"):
             value = value == self.implication()
@@ -406,18 +419,22 @@ class Reader:
     def implication(self):
         if not self.take("из"):
             return self.disjunction()
-        premise = self.disjunction()
-        assert self.take("следует"), self.words
-        conclusion = self.disjunction()
+        premise, conclusion = self.framed("следует")
         return not premise or conclusion
 
     def disjunction(self):
+        if self.take("или"):
+            left, right = self.framed("или")
+            return left or right
         value = self.conjunction()
         while self.take("или"):
             value = self.conjunction() or value
         return value
 
     def conjunction(self):
+        if self.take("и"):
+            left, right = self.framed("и")
+            return left and right
         value = self.negation()
         while self.take("и"):
             value = self.negation() and value
@@ -426,13 +443,10 @@ class Reader:
     def negation(self):
         if self.take("не"):
             return not self.negation()
-        # Pauses, written as commas, set a bracket apart on both sides.
-        self.take(",")
-        if self.take("("):
-            self.take(",")
-            value = self.equivalence()
-            self.take(",")
-            return value
+        # A pause, written as a comma, sets apart a group said with its structure first; the
+        # pause after it ends the operation around it too.
+        if self.take(","):
+            return self.equivalence()
         word = self.words[self.at]
         self.at += 1
         return self.values[word]
@@ -490,7 +504,7 @@ def answer_by_keys(speech, number, formula, arguments, in_first_cell=False):
     fill_column(speech, r)
     key("F8")
     said = speech.wait_for(told(r"(Правильно|Ошибка)\. "))
-    check(said is not None and re.search(told(r"Правильно\. Ошибок \d+\. Был дан ответ, " +
+    check(said is not None and re.search(told(r"Правильно\. Ошибок \d+\. Ответ " +
                                                " ".join(r) + r"\.$"), said),
           f"question {number} answered right by keys: {said!r}")
 
@@ -516,7 +530,8 @@ def press_and_hear(speech, pattern, what, name="space"):
 def question_heard(number, said):
     """The formula in words and the number of arguments of a question as it was said."""
     heard = re.search(question(number), said)
-    return heard.group(1).strip(), 3 if heard.group(2) == "Три" else 2
+    formula = heard.group(1).strip()
+    return formula, 3 if "цэ" in formula.replace(",", " ").split() else 2
 
 
 def settings(home, braille=False):
@@ -558,7 +573,7 @@ def take_question_by_keys(speech, number, said):
     print(f"KEYS   : {keys} keys for question {number} ({arguments} arguments), from hearing it "
           f"to hearing its verdict")
     check(keys <= MOST_KEYS, f"at most {MOST_KEYS} keys for a question")
-    press_and_hear(speech, told(r"Уже проверено\. Правильно\. Ошибок \d+\. Был дан ответ, "),
+    press_and_hear(speech, told(r"Уже проверено\. Правильно\. Ошибок \d+\. Ответ "),
                    "Check pressed again says the verdict that stands", "F8")
     press_and_hear(speech, told(r"Время, \d+ минут[аы]? \d+ секунд[аы]?\.$"),
                    "F3 says the time", "F3")
@@ -623,7 +638,7 @@ def fill_table_by_tab(speech, in_first_cell=lambda: None):
     check(said.startswith(f"заголовок столбца, черновик 1 {TEXT}"),
           "Tab goes on from the last result cell to the draft headers")
     check(move_to(speech, rf"^Проверить {BUTTON}", "Tab"), "Tab reaches Check")
-    press_and_hear(speech, told(r"Ошибка\. Ошибок 1\. Был дан ответ, 1 1 1 1 1 1 1 1\.$"),
+    press_and_hear(speech, told(r"Ошибка\. Ошибок 1\. Ответ 1 1 1 1 1 1 1 1\.$"),
                    "Check speaks the verdict, the error count and the answer")
 
 

@@ -233,22 +233,29 @@ void TestBrailled::openingSaysHowToStartFirst()
                  qPrintable(QStringLiteral("F%1").arg(key.functionKey)));
 }
 
-// A screen reader shows a field's name and then its text: with a sign typed, every cell of a
-// question's table fits 40 cells, name and all.
+// A screen reader shows a field's name, its text and its role, "аргумент а, строка 1 1 $l",
+// and a braille display opens the line at the field's start unless the cursor, after the text,
+// lies past the 40 cells. So every cell of a question's table, a result cell with any row of
+// single signs or empty cells, fits 40 cells up to a sign typed, name and all; and empty, as
+// Next leaves the table, whole.
 void TestBrailled::cellsFitTheDisplay()
 {
-    QStringList lines;
+    QStringList names;
     for (int row = 1; row <= rowCount; ++row) {
         for (TableColumn column :
              {TableColumn::A, TableColumn::B, TableColumn::C, TableColumn::D1, TableColumn::D5})
-            lines << qs(words::cellName(column, "", row));
-        lines << qs(words::resultCellName(row, "0", "1", "1", true))
-              << qs(words::resultCellName(row, "0", "1", "", false));
+            names << qs(words::cellName(column, "", row));
+        for (const char* a : {"", "0", "1"})
+            for (const char* b : {"", "0", "1"})
+                for (const char* c : {"", "0", "1"})
+                    names << qs(words::resultCellName(row, a, b, c));
     }
     for (TableColumn column : {TableColumn::A, TableColumn::C, TableColumn::D1, TableColumn::D5})
-        lines << qs(words::headerName(column));
-    for (const QString& name : lines)
-        QVERIFY2(name.size() + 2 <= 40, qPrintable(name + " 1"));
+        names << qs(words::headerName(column));
+    for (const QString& name : names) {
+        QVERIFY2((name + " 1").size() <= 40, qPrintable(name + " 1"));
+        QVERIFY2((name + "  $l").size() <= 40, qPrintable(name + "  $l"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBrailled)

@@ -10,7 +10,6 @@
 #include "words/moments.h"
 
 #include <QRegularExpression>
-#include <QSet>
 #include <QTest>
 
 using namespace core;
@@ -33,7 +32,6 @@ struct Moment {
     words::Message message;
     QString spokenPoint; // what the spoken words begin with
     QString brailledPoint;
-    bool pointLongerThanTheDisplay = false; // a formula too long for it in words
 };
 
 QString spokenQuestion(int questionNo, ExpressionId id)
@@ -50,11 +48,6 @@ QString brailledQuestion(int questionNo, ExpressionId id)
         .arg(qs(words::brailledFormula(expression(id).formula)));
 }
 
-// The formulas whose words alone run past the display with their question's number, since a
-// bracket is said in words: the display shows the start of the formula, and the pupil pans for
-// its end. Any other formula is whole in the first 40 cells.
-const QSet<ExpressionId> formulasLongerThanTheDisplayInWords{4, 16, 25, 27, 28, 29, 30};
-
 QList<Moment> everyMoment()
 {
     QList<Moment> moments;
@@ -64,9 +57,8 @@ QList<Moment> everyMoment()
     };
     const auto addQuestion = [&](const QString& name, const words::Message& message, int questionNo,
                                  ExpressionId id) {
-        moments.append({name, message, spokenQuestion(questionNo, id),
-                        brailledQuestion(questionNo, id),
-                        formulasLongerThanTheDisplayInWords.contains(id)});
+        moments.append(
+            {name, message, spokenQuestion(questionNo, id), brailledQuestion(questionNo, id)});
     };
     const QString howToStart = "Тест не начат. Shift Tab 4 раза, пробел.";
     const QString howToStartBrailled = "Тест не начат. Shift+Tab 4 раза, пробел.";
@@ -74,9 +66,14 @@ QList<Moment> everyMoment()
     add("F2 before Start", words::questionAgain(QuizState{}), howToStart, howToStartBrailled);
 
     for (const Expression& e : questionBank())
-        for (int questionNo : {1, questionCount}) // the shortest number and the longest
-            addQuestion(QStringLiteral("question %1 asks %2").arg(questionNo).arg(qs(e.formula)),
-                        words::question(questionNo, e.id), questionNo, e.id);
+        for (int questionNo : {1, questionCount}) { // the shortest number and the longest
+            const QString asked =
+                QStringLiteral("question %1 asks %2").arg(questionNo).arg(qs(e.formula));
+            const QuizState state = asking(e.id, questionNo);
+            addQuestion(asked, words::question(questionNo, e.id), questionNo, e.id);
+            addQuestion("Next: " + asked, words::questionAsked(state), questionNo, e.id);
+            addQuestion("F2: " + asked, words::questionAgain(state), questionNo, e.id);
+        }
     addQuestion("F2 on question 2, not yet checked", words::questionAgain(underWayAt(2, false)), 2,
                 2);
     addQuestion("F2 once the last question is checked",
@@ -115,9 +112,12 @@ QList<Moment> everyMoment()
             words::questionAgain(gradeShownAt(questionCount, errors)),
             QStringLiteral("Ваша оценка, %1").arg(caption.back()), qs(caption));
     }
-    const std::string longestCell = words::resultCellName(8, "1", "0", "1", true);
+    const std::string longestCell = words::resultCellName(8, "1", "0", "1");
     add("F7 where the focus is in the result cell already", words::focusedCell(longestCell, "1"),
         qs(longestCell), qs(longestCell));
+    const std::string firstCell = words::cellName(TableColumn::A, "", 1);
+    add("F5 where the focus is in an empty cell already", words::focusedCell(firstCell, ""),
+        qs(firstCell), qs(firstCell));
     return moments;
 }
 
@@ -132,22 +132,20 @@ class TestMoments : public QObject
         QTest::addColumn<words::Message>("message");
         QTest::addColumn<QString>("spokenPoint");
         QTest::addColumn<QString>("brailledPoint");
-        QTest::addColumn<bool>("longFormula");
         for (const Moment& m : everyMoment())
             QTest::addRow("%s", qPrintable(m.name))
-                << m.message << m.spokenPoint << m.brailledPoint << m.pointLongerThanTheDisplay;
+                << m.message << m.spokenPoint << m.brailledPoint;
     }
     void everyMomentTellsItsPointFirst()
     {
         QFETCH(words::Message, message);
         QFETCH(QString, spokenPoint);
         QFETCH(QString, brailledPoint);
-        QFETCH(bool, longFormula);
         const QString spoken = qs(message.speech), brailled = qs(message.braille);
         QVERIFY2(spoken.startsWith(spokenPoint), qPrintable(spoken));
         QVERIFY2(brailled.startsWith(brailledPoint), qPrintable(brailled));
         QVERIFY2(brailledPoint.size() <= displayCells, qPrintable(brailledPoint));
-        QVERIFY2((spokenPoint.size() <= displayCells) != longFormula, qPrintable(spokenPoint));
+        QVERIFY2(spokenPoint.size() <= displayCells, qPrintable(spokenPoint));
     }
 
     // Spoken words carry no punctuation but periods and commas, which a screen reader at its
@@ -181,32 +179,9 @@ class TestMoments : public QObject
         withoutKeys.remove(QRegularExpression("\\bF\\d+\\b|\\bShift Tab\\b"));
         QVERIFY2(!withoutKeys.contains(QRegularExpression("[A-Za-z]")), qPrintable(spoken));
         QVERIFY2(!brailled.contains(QRegularExpression("[¬∧∨→↔⇒⇔]")), qPrintable(brailled));
-    }
-
-    // Which formulas are too long for the display in words is measured, not assumed: a new
-    // expression too long is listed, by hand, in formulasLongerThanTheDisplayInWords.
-    void longFormulasAreThoseMeasured()
-    {
-        for (const Expression& e : questionBank()) {
-            const QString spoken = spokenQuestion(questionCount, e.id);
-            const bool listed = formulasLongerThanTheDisplayInWords.contains(e.id);
-            QVERIFY2((spoken.size() > displayCells) == listed,
-                     qPrintable(QStringLiteral("expression %1, %2: its question in words is %3 "
-                                               "cells, %4 the display's %5; %6 it in "
-                                               "formulasLongerThanTheDisplayInWords "
-                                               "(tests/words/test_moments.cpp)")
-                                    .arg(e.id)
-                                    .arg(qs(e.formula))
-                                    .arg(spoken.size())
-                                    .arg(listed ? "within" : "beyond")
-                                    .arg(displayCells)
-                                    .arg(listed ? "remove" : "list")));
-        }
-        for (ExpressionId id : formulasLongerThanTheDisplayInWords)
-            QVERIFY2(id >= 1 && id <= expressionCount,
-                     qPrintable(QStringLiteral("formulasLongerThanTheDisplayInWords lists %1, "
-                                               "which the bank does not hold")
-                                    .arg(id)));
+        // Where the display shows a line of its own (Orca 43), a line that the spoken words
+        // hold whole is taken for said already: the display would show nothing.
+        QVERIFY2(!spoken.contains(brailled), qPrintable(brailled));
     }
 };
 

@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <stdexcept>
@@ -21,68 +22,133 @@ using words::spokenFormula;
 namespace
 {
 
-// An independent speller: it takes the operations that the tests' own formula reader finds,
-// innermost first, and names each from the names of its two parts, which it finds by trying
-// every sign of the operation's text as the place where the parts meet. A part in brackets is
-// set off by commas; the commas are tidied afterwards.
-class ReferenceSpeller
+// A formula as the tests' own formula reader works it out: the values of its operations in the
+// order a pupil works them out, which two writings of one formula share.
+QStringList operationValues(const QString& formula)
+{
+    QStringList values;
+    for (const formula_reader::Operation& operation : formula_reader::operationsOf(formula))
+        values << operation.values;
+    return values;
+}
+
+// A reader of the formulas' words, written for the tests alone: it finds every way in which
+// the words (the pauses left out, since an ear may miss them) can be read as a formula, by the
+// program's rules of saying one: an operation with no brackets in it said by its signs in
+// order, ranked as on the screen ("не а и бэ или цэ"), and one with brackets in it said with
+// its structure first, "и X и Y", "или X или Y", "из X следует Y", "равносильны X и Y", its
+// parts that are operations in brackets. The tests' own formula reader tells apart readings
+// that are the same formula.
+class SpokenReader
 {
   public:
-    explicit ReferenceSpeller(const QString& formula)
+    explicit SpokenReader(const QString& spoken)
+        : words(QString(spoken).remove(',').split(' ', Qt::SkipEmptyParts))
     {
-        said = {{"A", "а"}, {"B", "бэ"}, {"C", "цэ"}};
-        for (const formula_reader::Operation& operation : formula_reader::operationsOf(formula))
-            said.insert(operation.text, name(operation.text));
-        text = tidy(said.value(formula));
     }
 
-    QString text;
-
-  private:
-    bool known(const QString& part) const
+    // Every formula that the words can be, once each.
+    QStringList formulas() const
     {
-        return said.contains(part) || (part.startsWith('(') && part.endsWith(')') &&
-                                       said.contains(part.mid(1, part.size() - 2)));
-    }
-
-    QString say(const QString& part) const
-    {
-        if (said.contains(part))
-            return said.value(part);
-        return ", в скобках, " + said.value(part.mid(1, part.size() - 2)) + ",";
-    }
-
-    QString name(const QString& operation) const
-    {
-        if (operation.startsWith(u'¬') && known(operation.mid(1)))
-            return "не " + say(operation.mid(1));
-        for (qsizetype i = 1; i + 1 < operation.size(); ++i) {
-            const QString left = operation.left(i), right = operation.mid(i + 1);
-            if (!known(left) || !known(right))
-                continue;
-            switch (operation[i].unicode()) {
-            case u'∧':
-                return say(left) + " и " + say(right);
-            case u'∨':
-                return say(left) + " или " + say(right);
-            case u'→':
-                return "из " + say(left) + " следует " + say(right);
-            case u'↔':
-                return say(left) + " равносильно " + say(right);
+        QStringList found;
+        QSet<QStringList> seen;
+        for (const Reading& reading : read(0, words.size(), false)) {
+            const QStringList values = operationValues(reading.text);
+            if (!seen.contains(values)) {
+                seen.insert(values);
+                found << reading.text;
             }
         }
-        throw std::logic_error("the reader's operation does not split into known parts");
+        return found;
     }
 
-    static QString tidy(QString s)
+  private:
+    // A formula read, the rank of its last operation (0 equivalence to 3 conjunction, 4 a
+    // negation or a letter), and whether brackets stand in it.
+    struct Reading {
+        QString text;
+        int rank;
+        bool framed;
+    };
+
+    struct Operation {
+        int rank;
+        QString sign, word, firstWord, secondWord;
+    };
+
+    static const QList<Operation>& operations()
     {
-        s.replace(QRegularExpression(" ,"), ",");
-        s.replace(QRegularExpression(",+"), ",");
-        s.remove(QRegularExpression("^, |,$"));
-        return s;
+        static const QList<Operation> all{{0, "↔", "равносильно", "равносильны", "и"},
+                                          {1, "→", "следует", "из", "следует"},
+                                          {2, "∨", "или", "или", "или"},
+                                          {3, "∧", "и", "и", "и"}};
+        return all;
     }
 
-    QHash<QString, QString> said;
+    // The words from..to as a formula; a group said with its structure first may stand right
+    // after "не" without brackets in it, which is how "не" takes a whole group.
+    QList<Reading> read(qsizetype from, qsizetype to, bool afterNegation) const
+    {
+        QList<Reading> found;
+        if (from >= to)
+            return found;
+        static const QHash<QString, QString> letters{{"а", "A"}, {"бэ", "B"}, {"цэ", "C"}};
+        if (to - from == 1 && letters.contains(words[from]))
+            found.append({letters.value(words[from]), 4, false});
+        if (words[from] == "не")
+            for (const Reading& negated : read(from + 1, to, true)) {
+                if (negated.rank == 4)
+                    found.append({"¬" + negated.text, 4, negated.framed});
+                else if (negated.framed)
+                    found.append({"¬(" + negated.text + ")", 4, true});
+            }
+        for (const Operation& operation : operations())
+            for (qsizetype at = from + 1; at < to; ++at) {
+                if (operation.sign == "→") {
+                    if (words[from] != "из" || words[at] != "следует")
+                        continue;
+                    join(found, operation, read(from + 1, at, false), read(at + 1, to, false), true,
+                         afterNegation);
+                    join(found, operation, read(from + 1, at, false), read(at + 1, to, false),
+                         false, afterNegation);
+                    continue;
+                }
+                if (words[at] == operation.word)
+                    join(found, operation, read(from, at, false), read(at + 1, to, false), false,
+                         afterNegation);
+                if (words[from] == operation.firstWord && words[at] == operation.secondWord &&
+                    at > from + 1)
+                    join(found, operation, read(from + 1, at, false), read(at + 1, to, false), true,
+                         afterNegation);
+            }
+        return found;
+    }
+
+    static void join(QList<Reading>& found, const Operation& operation, const QList<Reading>& lefts,
+                     const QList<Reading>& rights, bool framed, bool afterNegation)
+    {
+        for (const Reading& left : lefts)
+            for (const Reading& right : rights) {
+                if (!framed) {
+                    // Signs in order, by their ranks: no brackets, and none needed.
+                    if (left.framed || right.framed || left.rank < operation.rank ||
+                        right.rank <= operation.rank)
+                        continue;
+                    found.append({left.text + operation.sign + right.text, operation.rank, false});
+                    continue;
+                }
+                // Structure first: an operation among the parts stood in brackets, and there is
+                // one, unless "не" takes the whole group.
+                const bool leftGroup = left.rank < 4, rightGroup = right.rank < 4;
+                if (!leftGroup && !rightGroup && !left.framed && !right.framed && !afterNegation)
+                    continue;
+                const QString l = leftGroup ? "(" + left.text + ")" : left.text;
+                const QString r = rightGroup ? "(" + right.text + ")" : right.text;
+                found.append({l + operation.sign + r, operation.rank, true});
+            }
+    }
+
+    QStringList words;
 };
 
 } // namespace
@@ -91,8 +157,9 @@ class TestSpoken : public QObject
 {
     Q_OBJECT
   private slots:
-    // Every formula of the bank read in words agrees with the independent speller, and keeps
-    // none of the signs and Latin letters that a Russian voice would misread.
+    // Every formula of the bank said in words can be read back as that formula and no other,
+    // by its words alone, and keeps none of the signs and Latin letters that a Russian voice
+    // would misread.
     void everyFormula_data()
     {
         QTest::addColumn<int>("id");
@@ -104,9 +171,8 @@ class TestSpoken : public QObject
         QFETCH(int, id);
         const QString formula = qs(expression(id).formula);
         const QString spoken = qs(spokenFormula(expression(id).formula));
-        QCOMPARE(spoken, ReferenceSpeller(formula).text);
+        QCOMPARE(SpokenReader(spoken).formulas(), QStringList{formula});
         QVERIFY2(!spoken.contains(QRegularExpression("[A-Za-z¬∧∨→↔()]")), qPrintable(spoken));
-        QCOMPARE(spoken.count(QStringLiteral("в скобках")), formula.count('('));
     }
 
     // Readings a teacher would give, written out by hand.
@@ -117,29 +183,39 @@ class TestSpoken : public QObject
         QTest::newRow("negation binds tighter") << "A∧¬B"
                                                 << "а и не бэ";
         QTest::newRow("brackets at the end") << "¬A∧(B∨¬C)"
-                                             << "не а и, в скобках, бэ или не цэ";
+                                             << "и не а, и бэ или не цэ";
+        QTest::newRow("the same signs without brackets") << "¬A∧B∨¬C"
+                                                         << "не а и бэ или не цэ";
         QTest::newRow("brackets first") << "(A∨¬B)∧C"
-                                        << "в скобках, а или не бэ, и цэ";
+                                        << "и а или не бэ, и цэ";
         QTest::newRow("two brackets") << "(¬A∨¬B)∧(A∨B)"
-                                      << "в скобках, не а или не бэ, и, в скобках, а или бэ";
+                                      << "и не а или не бэ, и а или бэ";
         QTest::newRow("implication") << "A→¬B"
                                      << "из а следует не бэ";
         QTest::newRow("implication from brackets") << "(A∨B)→C"
-                                                   << "из, в скобках, а или бэ, следует цэ";
+                                                   << "из а или бэ, следует цэ";
         QTest::newRow("implication of brackets") << "A→(B∨C)"
-                                                 << "из а следует, в скобках, бэ или цэ";
+                                                 << "из а, следует бэ или цэ";
         QTest::newRow("equivalence") << "¬A↔B"
                                      << "не а равносильно бэ";
         QTest::newRow("equivalence of brackets") << "A↔(B∨C)"
-                                                 << "а равносильно, в скобках, бэ или цэ";
+                                                 << "равносильны а, и бэ или цэ";
         QTest::newRow("chain") << "A∨¬B∨¬C"
                                << "а или не бэ или не цэ";
+        QTest::newRow("a negated group") << "¬(A∨B)∧C"
+                                         << "и не, или а, или бэ, и цэ";
+        QTest::newRow("a group within an operation") << "(¬A∨¬B)∧A∨B"
+                                                     << "или, и не а или не бэ, и а, или бэ";
     }
     void byHand()
     {
         QFETCH(QString, formula);
         QFETCH(QString, spoken);
         QCOMPARE(qs(spokenFormula(formula.toStdString())), spoken);
+        // And its words are that formula and no other.
+        const QStringList read = SpokenReader(spoken).formulas();
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(operationValues(read.front()), operationValues(formula));
     }
 
     void notAFormula_data()
@@ -154,27 +230,38 @@ class TestSpoken : public QObject
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, (void)spokenFormula(text.toStdString()));
     }
 
-    // The number of the question, its formula, and whether column C and the lower rows are used.
-    void question_data()
+    // The number of the question and its formula; the first question of two arguments and the
+    // first of three tell their arguments, and the first of two that column C and the lower
+    // rows stay empty, which later questions of their kind leave to the formula's letters.
+    void questionAsked_data()
     {
+        QTest::addColumn<QList<int>>("order");
         QTest::addColumn<int>("questionNo");
-        QTest::addColumn<int>("id");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("two arguments")
-            << 1 << 1
-            << "Вопрос 1. а и не бэ. Два аргумента, а и бэ, столбец цэ и строки с пятой "
-               "по восьмую остаются пустыми.";
-        QTest::newRow("three arguments, the last question")
-            << questionCount << 17
-            << QStringLiteral("Вопрос %1. в скобках, а или бэ, и не цэ. Три аргумента, а, бэ, цэ.")
-                   .arg(questionCount);
+        const QList<int> order{1, 17, 5, 2};
+        QTest::newRow("the first, of two arguments")
+            << order << 1
+            << "Вопрос 1. а и не бэ. Два аргумента, а и бэ, столбец цэ и строки с пятой по "
+               "восьмую остаются пустыми.";
+        QTest::newRow("the first of three arguments")
+            << order << 2 << "Вопрос 2. и а или бэ, и не цэ. Три аргумента, а, бэ, цэ.";
+        QTest::newRow("two arguments again") << order << 3 << "Вопрос 3. не а или бэ.";
+        QTest::newRow("three arguments again") << order << 4 << "Вопрос 4. и а или не бэ, и цэ.";
     }
-    void question()
+    void questionAsked()
     {
+        QFETCH(QList<int>, order);
         QFETCH(int, questionNo);
-        QFETCH(int, id);
         QFETCH(QString, spoken);
-        QCOMPARE(qs(words::question(questionNo, id).speech), spoken);
+        QuizState state;
+        state.started = true;
+        for (qsizetype k = 0; k < order.size(); ++k)
+            state.questionOrder[std::size_t(k)] = std::uint8_t(order[k]);
+        state.questionNo = questionNo;
+        state.gradedCount = questionNo - 1;
+        QCOMPARE(qs(words::questionAsked(state).speech), spoken);
+        QCOMPARE(qs(words::questionAsked(state).braille),
+                 qs(words::question(questionNo, order[questionNo - 1]).braille));
     }
 
     // The answer echo is spelled sign by sign, so that a voice does not read it as a number.
@@ -185,13 +272,12 @@ class TestSpoken : public QObject
         QTest::addColumn<int>("errors");
         QTest::addColumn<QString>("spoken");
         QTest::newRow("right") << "Правильно"
-                               << "00101010" << 0
-                               << "Правильно. Ошибок 0. Был дан ответ, 0 0 1 0 1 0 1 0.";
+                               << "00101010" << 0 << "Правильно. Ошибок 0. Ответ 0 0 1 0 1 0 1 0.";
         QTest::newRow("no result given") << "Ошибка"
-                                         << "" << 3 << "Ошибка. Ошибок 3. Был дан ответ, ничего.";
+                                         << "" << 3 << "Ошибка. Ошибок 3. Ответ, пусто.";
         QTest::newRow("a blank and Cyrillic")
             << "Ошибка"
-            << "1 д" << 1 << "Ошибка. Ошибок 1. Был дан ответ, 1 пробел д.";
+            << "1 д" << 1 << "Ошибка. Ошибок 1. Ответ 1 пробел д.";
     }
     void check()
     {
@@ -219,7 +305,7 @@ class TestSpoken : public QObject
         QTest::addColumn<QString>("spoken");
         QTest::newRow("before Start") << 0 << 0 << qs(words::opening().speech);
         QTest::newRow("question 2 of expression 17")
-            << 2 << 0 << "Вопрос 2. в скобках, а или бэ, и не цэ. Три аргумента, а, бэ, цэ.";
+            << 2 << 0 << "Вопрос 2. и а или бэ, и не цэ. Три аргумента, а, бэ, цэ.";
         QTest::newRow("the grade shown, one error in two questions") << 2 << 1 << "Ваша оценка, 3";
     }
     void questionAgain()
@@ -238,34 +324,34 @@ class TestSpoken : public QObject
         QCOMPARE(qs(words::questionAgain(state).speech), spoken);
     }
 
-    // A result cell names its row's own arguments, typed or not, never the answer key's; C
-    // only where a seeing pupil sees it used: with a header, or typed into.
+    // A result cell names the arguments of its row that were typed, as typed, never the answer
+    // key's; an empty one goes unnamed, as a seeing pupil sees nothing there.
     void resultCell_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("cHasHeader");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("filled") << 5 << QStringList{"1", "0", "0"} << true
+        QTest::newRow("filled") << 5 << QStringList{"1", "0", "0"}
                                 << "результат, строка 5, а 1, бэ 0, цэ 0";
-        QTest::newRow("empty") << 1 << QStringList{"", "", ""} << true
-                               << "результат, строка 1, а пусто, бэ пусто, цэ пусто";
-        QTest::newRow("as typed, wrong and odd") << 8 << QStringList{"10", " ", "0"} << true
-                                                 << "результат, строка 8, а 1 0, бэ пробел, цэ 0";
-        QTest::newRow("two arguments")
-            << 1 << QStringList{"0", "0", ""} << false << "результат, строка 1, а 0, бэ 0";
-        QTest::newRow("two arguments, C typed into anyway")
-            << 2 << QStringList{"0", "1", "1"} << false << "результат, строка 2, а 0, бэ 1, цэ 1";
+        QTest::newRow("empty") << 1 << QStringList{"", "", ""}
+                               << "результат, строка 1, аргументы пусты";
+        QTest::newRow("B alone typed")
+            << 4 << QStringList{"", "1", ""} << "результат, строка 4, бэ 1";
+        QTest::newRow("as typed, wrong and odd")
+            << 8 << QStringList{"10", " ", "0"} << "результат, строка 8, а 1 0, бэ пробел, цэ 0";
+        QTest::newRow("A and B, as in a question of two arguments")
+            << 1 << QStringList{"0", "0", ""} << "результат, строка 1, а 0, бэ 0";
+        QTest::newRow("C alone typed")
+            << 2 << QStringList{"", "", "1"} << "результат, строка 2, цэ 1";
     }
     void resultCell()
     {
         QFETCH(int, row);
         QFETCH(QStringList, arguments);
-        QFETCH(bool, cHasHeader);
         QFETCH(QString, spoken);
         const std::string a = arguments[0].toStdString(), b = arguments[1].toStdString(),
                           c = arguments[2].toStdString();
-        QCOMPARE(qs(words::resultCellName(row, a, b, c, cHasHeader)), spoken);
+        QCOMPARE(qs(words::resultCellName(row, a, b, c)), spoken);
     }
 
     // The other fields name their column and row, and a draft column the header written over it.
@@ -368,7 +454,7 @@ class TestSpoken : public QObject
                           qs(words::checkedAgain(graded).speech),
                           qs(words::draftVerdict("Ошибка").speech),
                           qs(words::time(3599).speech),
-                          qs(words::resultCellName(1, "0", "1", "", true))};
+                          qs(words::resultCellName(1, "0", "1", ""))};
         for (const Expression& e : questionBank())
             texts << qs(words::question(questionCount, e.id).speech);
         for (const QString& text : texts)

@@ -247,7 +247,7 @@ void MainWindow::showNextQuestion(bool reachedLast, QWidget* focusTo)
             }
             showPicture(id);
         },
-        *announcer, words::question(state.questionNo, id));
+        *announcer, words::questionAsked(state));
 }
 
 void MainWindow::askToExit()

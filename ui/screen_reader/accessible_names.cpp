@@ -28,8 +28,8 @@ void nameResultCell(const Grid& grid, int row)
     const auto typed = [&](core::TableColumn column) {
         return grid.cell(column, row)->text().toStdString();
     };
-    grid.cell(R, row)->setAccessibleName(QString::fromStdString(words::resultCellName(
-        row, typed(A), typed(B), typed(C), !grid.header(C)->text().isEmpty())));
+    grid.cell(R, row)->setAccessibleName(
+        QString::fromStdString(words::resultCellName(row, typed(A), typed(B), typed(C))));
 }
 
 void nameResultCells(const Grid& grid)
@@ -42,9 +42,6 @@ void nameResultCells(const Grid& grid)
             QObject::connect(typedInto, &QLineEdit::textChanged, typedInto,
                              [grid, row] { nameResultCell(grid, row); });
         }
-        // C's header is written for a question of three arguments and emptied for two.
-        QObject::connect(grid.header(C), &QLineEdit::textChanged, grid.cell(R, row),
-                         [grid, row] { nameResultCell(grid, row); });
     }
 }
 

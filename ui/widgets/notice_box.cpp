@@ -5,7 +5,9 @@
 
 #include "desktop/keep_on_screen.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSpacerItem>
 
@@ -38,11 +40,17 @@ void showNoticeBox(QWidget* parent, const QString& text)
     QMessageBox box(QMessageBox::Information, QStringLiteral("Внимание!"), text, QMessageBox::Ok,
                     parent);
     box.setObjectName(QStringLiteral("NoticeBox"));
-    // A screen reader writes on a braille display the box's name and the focused button, never
-    // the text in the box; so the name carries the text as well, and a screen reader speaking
-    // the box leaves out the text that the name has already said. The blanks that keep the
-    // words clear of the box's edge would only stand between the words and the button there.
-    box.setAccessibleName((box.windowTitle() + QLatin1Char(' ') + text).trimmed());
+    // A braille display opens the line of the focused control at that control, the OK button,
+    // and leaves the box's title and text to the left of it; so the button's name begins with
+    // the refusal, "Нажмите кнопку НАЧАТЬ ТЕСТ. OK", without the blanks that keep the words
+    // clear of the box's edge. The text in the box then labels the button: a screen reader
+    // speaks a box's unrelated labels as it opens, and would say the refusal twice.
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    ok->setAccessibleName(text.trimmed() + QStringLiteral(". ") +
+                          ok->text().remove(QLatin1Char('&')));
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (label->text() == text)
+            label->setBuddy(ok);
     makeRoomForTitle(box);
     centreOnParent(&box);
     box.exec();

@@ -180,7 +180,7 @@ class TestCommandKeys : public QObject
         QTest::newRow("F5 right after Start") << true << 5 << "Text4"
                                               << ""
                                               << "аргумент а, строка 1, пусто."
-                                              << "аргумент а, строка 1";
+                                              << "аргумент а, строка 1 пусто";
         QTest::newRow("F5 in A1") << false << 5 << "Text4"
                                   << "1"
                                   << "аргумент а, строка 1, 1."
@@ -192,8 +192,8 @@ class TestCommandKeys : public QObject
         QTest::newRow("F7 in R1, its row's arguments empty")
             << false << 7 << "Text68"
             << "10"
-            << "результат, строка 1, а пусто, бэ пусто, 1 0."
-            << "результат, строка 1, а пусто, бэ пусто 10";
+            << "результат, строка 1, аргументы пусты, 1 0."
+            << "результат, строка 1, аргументы пусты 10";
     }
     void jumpKeysAnswerWhereTheFocusIs()
     {

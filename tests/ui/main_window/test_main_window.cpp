@@ -470,7 +470,7 @@ void TestMainWindow::cellsAndPicturesHaveAccessibleNames()
     QCOMPARE(accessibleName(f.text(19)), QStringLiteral("аргумент бэ, строка 8"));
     QCOMPARE(accessibleName(f.text(20)), QStringLiteral("аргумент цэ, строка 1"));
     // Before Start C has no header: it is left out, as in a question of two arguments.
-    QCOMPARE(accessibleName(f.text(75)), QStringLiteral("результат, строка 8, а пусто, бэ пусто"));
+    QCOMPARE(accessibleName(f.text(75)), QStringLiteral("результат, строка 8, аргументы пусты"));
     QCOMPARE(accessibleName(f.text(32)), QStringLiteral("черновик 1, строка 5"));
     QCOMPARE(accessibleName(f.text(40)), QStringLiteral("черновик 2, строка 5"));
     QCOMPARE(accessibleName(f.text(67)), QStringLiteral("черновик 5, строка 8"));
@@ -559,6 +559,9 @@ void TestMainWindow::noticeBoxShowsTheRefusal()
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QList<QMessageBox::StandardButton> buttons;
         QWidget* parent = nullptr;
+        QString okName;
+        const QObject* ok = nullptr;
+        const QObject* labelled = nullptr; // what the text in the box labels
     };
     std::optional<Seen> seen;
     QTimer answer;
@@ -568,11 +571,25 @@ void TestMainWindow::noticeBoxShowsTheRefusal()
         if (!box)
             return;
         answer.stop();
-        seen = Seen{box->objectName(),   box->windowTitle(), box->text(),
-                    accessibleName(box), box->icon(),        {},
-                    box->parentWidget()};
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        seen = Seen{box->objectName(),
+                    box->windowTitle(),
+                    box->text(),
+                    accessibleName(box),
+                    box->icon(),
+                    {},
+                    box->parentWidget(),
+                    ok ? accessibleName(ok) : QString(),
+                    ok,
+                    nullptr};
         for (QAbstractButton* button : box->buttons())
             seen->buttons << box->standardButton(button);
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            const auto relations =
+                QAccessible::queryAccessibleInterface(label)->relations(QAccessible::Labelled);
+            if (label->text() == box->text() && !relations.isEmpty())
+                seen->labelled = relations.front().first->object();
+        }
         box->buttons().value(0, nullptr)->click();
     });
     answer.start();
@@ -582,9 +599,15 @@ void TestMainWindow::noticeBoxShowsTheRefusal()
     QCOMPARE(seen->name, QStringLiteral("NoticeBox"));
     QCOMPARE(seen->title, QStringLiteral("Внимание!"));
     QCOMPARE(seen->text, QStringLiteral("Нажмите кнопку НАЧАТЬ ТЕСТ    "));
-    // A braille display shows the box's name and its button, so the name carries the refusal,
-    // with no run of blanks before the button.
-    QCOMPARE(seen->spokenName, QStringLiteral("Внимание! Нажмите кнопку НАЧАТЬ ТЕСТ"));
+    // A braille display opens the box's line at its focused button: the button's name begins
+    // with the refusal, with no run of blanks before "OK", and the name and Orca's word for the
+    // role ("button") fit 40 cells. The text in the box labels the button, so that a screen
+    // reader does not say the box's text as well; nor does the box's name repeat it.
+    QCOMPARE(seen->okName, QStringLiteral("Нажмите кнопку НАЧАТЬ ТЕСТ. OK"));
+    QVERIFY((seen->okName + " button").size() <= 40);
+    QVERIFY(seen->ok != nullptr);
+    QCOMPARE(seen->labelled, seen->ok);
+    QCOMPARE(seen->spokenName, QStringLiteral("Внимание!"));
     QCOMPARE(seen->icon, QMessageBox::Information);
     QCOMPARE(seen->buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     QCOMPARE(seen->parent, &window);

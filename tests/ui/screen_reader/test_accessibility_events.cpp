@@ -385,12 +385,11 @@ class TestAccessibilityEvents : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(&window, patienceMs));
         ui::Announcer announcer(&window);
         Bridge bridge;
-        announcer.say({"Правильно. Был дан ответ, 0 1.", "Правильно. Ответ 01"});
-        announcer.say({"Правильно. Был дан ответ, 0 1.", "Правильно. Ответ 01"});
-        announcer.say({"Ошибка. Был дан ответ, ничего.", "Ошибка. Ответ пуст"});
-        QCOMPARE(announced(),
-                 (QStringList{"Правильно. Был дан ответ, 0 1.", "Правильно. Был дан ответ, 0 1.",
-                              "Ошибка. Был дан ответ, ничего."}));
+        announcer.say({"Правильно. Ответ 0 1.", "Правильно. Ответ 01"});
+        announcer.say({"Правильно. Ответ 0 1.", "Правильно. Ответ 01"});
+        announcer.say({"Ошибка. Ответ, пусто.", "Ошибка. Ответ пуст"});
+        QCOMPARE(announced(), (QStringList{"Правильно. Ответ 0 1.", "Правильно. Ответ 0 1.",
+                                           "Ошибка. Ответ, пусто."}));
         if (announcementsExpected()) {
             QCOMPARE(Bridge::events().size(), 3); // the announcements, and nothing else
             QCOMPARE(notificationsShown(), 0);

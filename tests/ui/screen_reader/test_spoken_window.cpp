@@ -63,7 +63,7 @@ class TestSpokenWindow : public QObject
         f.press(layout::Button::CheckDraft);
         QCOMPARE(heard, QStringList{});
         f.press(layout::Button::Start);
-        QCOMPARE(heard, QStringList{"Вопрос 1. в скобках, а или бэ, и не цэ. Три "
+        QCOMPARE(heard, QStringList{"Вопрос 1. и а или бэ, и не цэ. Три "
                                     "аргумента, а, бэ, цэ."});
         f.typeAnswer();
         f.press(layout::Button::Check);
@@ -77,13 +77,13 @@ class TestSpokenWindow : public QObject
         f.press(layout::Button::Exit);
         QCOMPARE(heard.mid(1),
                  (QStringList{
-                     "Правильно. Ошибок 0. Был дан ответ, 0 0 1 0 1 0 1 0.",
+                     "Правильно. Ошибок 0. Ответ 0 0 1 0 1 0 1 0.",
                      "Черновик. Ошибка.",
                      "Черновик. Ошибка.",
-                     "Уже проверено. Правильно. Ошибок 0. Был дан ответ, 0 0 1 0 1 0 1 0.",
+                     "Уже проверено. Правильно. Ошибок 0. Ответ 0 0 1 0 1 0 1 0.",
                      "Вопрос 2. а и не бэ. Два аргумента, а и бэ, столбец цэ и строки с "
                      "пятой по восьмую остаются пустыми.",
-                     "Ошибка. Ошибок 1. Был дан ответ, 0 0 0 0.",
+                     "Ошибка. Ошибок 1. Ответ 0 0 0 0.",
                      "Ваша оценка, 3",
                  }));
         QCOMPARE(f.notices, QStringList{"Нажмите кнопку НАЧАТЬ ТЕСТ    "});
@@ -108,7 +108,7 @@ class TestSpokenWindow : public QObject
         f.press(layout::Button::Start);
         f.cell(core::TableColumn::C, 5)->setFocus();
         say(Qt::Key_F2);
-        const QString question = "Вопрос 1. в скобках, а или бэ, и не цэ. Три "
+        const QString question = "Вопрос 1. и а или бэ, и не цэ. Три "
                                  "аргумента, а, бэ, цэ.";
         QCOMPARE(heard.mid(1), (QStringList{question, question}));
         const std::string time = say(Qt::Key_F3);
@@ -171,7 +171,7 @@ class TestSpokenWindow : public QObject
     }
 
     // A result cell's name says its row's arguments as typed, whatever they are, and never the
-    // answer's; emptied with the table, it says so; C only while the question uses it.
+    // answer's, an empty one unnamed; emptied with the table, it says so.
     void resultCellsNameTheirRow()
     {
         WindowFixture f;
@@ -180,9 +180,9 @@ class TestSpokenWindow : public QObject
         QTest::keyClicks(f.cell(core::TableColumn::A, 5), "1");
         QTest::keyClicks(f.cell(core::TableColumn::C, 5), "0 ");
         QCOMPARE(accessibleName(f.cell(core::TableColumn::R, 5)),
-                 "результат, строка 5, а 1, бэ пусто, цэ 0 пробел");
+                 "результат, строка 5, а 1, цэ 0 пробел");
         QCOMPARE(accessibleName(f.cell(core::TableColumn::R, 4)),
-                 "результат, строка 4, а пусто, бэ пусто, цэ пусто");
+                 "результат, строка 4, аргументы пусты");
         f.typeAnswer();
         QCOMPARE(accessibleName(f.cell(core::TableColumn::R, 5)),
                  "результат, строка 5, а 1, бэ 0, цэ 0");
@@ -191,10 +191,9 @@ class TestSpokenWindow : public QObject
         f.press(layout::Button::Check);
         f.press(layout::Button::Next); // to a question of two arguments
         QCOMPARE(accessibleName(f.cell(core::TableColumn::R, 5)),
-                 "результат, строка 5, а пусто, бэ пусто");
+                 "результат, строка 5, аргументы пусты");
         QTest::keyClicks(f.cell(core::TableColumn::C, 5), "1");
-        QCOMPARE(accessibleName(f.cell(core::TableColumn::R, 5)),
-                 "результат, строка 5, а пусто, бэ пусто, цэ 1");
+        QCOMPARE(accessibleName(f.cell(core::TableColumn::R, 5)), "результат, строка 5, цэ 1");
     }
 
     // The precedence window gives its three lines as they are drawn, without the punctuation
