@@ -115,12 +115,13 @@ def take_moments(display):
 
     # A refusal: the display opens the notice box's line at its OK button, whose name begins
     # with the refusal, so that the refusal is where a pupil starts reading, and OK within the
-    # 40 cells; Orca says the refusal once. Return gives the screen reader back its voice.
+    # 40 cells; Orca says the refusal once. Return gives the screen reader back its voice. (Orca
+    # 51 writes the default button's key after its role.)
     display.skip()
     first_utterance = len(display.utterances())
     key("F8")
     refusal = r"Нажмите кнопку НАЧАТЬ ТЕСТ\. OK"
-    line = display.wait_for_line(rf"{refusal} {reader.BUTTON}$")
+    line = display.wait_for_line(rf"{refusal} {reader.BUTTON}\b")
     check(line is not None and re.match(rf"{refusal}\b", line[1]) is not None,
           f"the display opens the notice box on the refusal and its OK button: {line!r}")
     print(f"BRAILLE: a refusal: {line[0]!r}, the display shows {line[1]!r}")
