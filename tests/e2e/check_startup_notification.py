@@ -19,7 +19,8 @@ import time
 
 from Xlib import X, display, protocol
 
-PATIENCE = 60  # seconds; a slow machine waits longer, it does not fail
+from patience import PATIENCE, wait_for
+
 CAPTION = "Таблицы истинности"
 
 connection = display.Display()
@@ -67,16 +68,6 @@ def ends(message, startup_id):
 def visible_windows(*criteria):
     return subprocess.run(["xdotool", "search", "--onlyvisible", *criteria], capture_output=True,
                           text=True, check=False).stdout.split()
-
-
-def wait_for(find):
-    deadline = time.time() + PATIENCE
-    while time.time() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.2)
-    return None
 
 
 def main():

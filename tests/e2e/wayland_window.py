@@ -13,16 +13,16 @@ presses it, is there to end the program. Usage: wayland_window.py LOG PROGRAM_NA
 import re
 import sys
 import threading
-import time
 
 import pyatspi
+
+from patience import wait_for
 
 pyatspi.Registry.registerEventListener(lambda event: None, *pyatspi.CACHE_EVENTS,
                                         "object:state-changed")
 threading.Thread(target=pyatspi.Registry.start, daemon=True).start()
 
 EXIT = "Выход"
-PATIENCE = 60  # seconds; a slow machine waits longer, it does not fail
 
 # The lines of WAYLAND_DEBUG, each a request that the program sends ("->") or an event that it
 # receives, after a time stamp (and, on later versions, the event queue's name). An object is
@@ -33,16 +33,6 @@ TOPLEVEL = re.compile(r"-> xdg_surface[@#](\d+)\.get_toplevel\(new id xdg_toplev
 TITLE = re.compile(r"-> xdg_toplevel[@#](\d+)\.set_title\(\"(.*)\"\)")
 # An event: a surface has come onto an output.
 ENTERED = re.compile(r"\bwl_surface[@#](\d+)\.enter\(wl_output")
-
-
-def wait_for(find):
-    deadline = time.time() + PATIENCE
-    while time.time() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.2)
-    return None
 
 
 def shown_on_screen(log, caption):
