@@ -14,9 +14,13 @@ import re
 import subprocess
 import sys
 import threading
-import time
 
 import pyatspi
+
+# The checks of the source tree's running program wait as this one does.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "tests", "e2e"))
+from patience import PATIENCE, wait_for  # noqa: E402
 
 # Listening to the program's events keeps the accessibility library's cache of names current.
 pyatspi.Registry.registerEventListener(lambda event: None, *pyatspi.CACHE_EVENTS,
@@ -28,21 +32,10 @@ PLACE = (187, 55, 622, 546)  # the client area on the screen: x, y, width, heigh
 START = (316, 80)  # the middle of the Start button in the client area
 # A formula: letters A to C, brackets and at least one of the five signs.
 FORMULA = re.compile(r"^[ABC()¬∧∨→↔]*[¬∧∨→↔][ABC()¬∧∨→↔]*$")
-PATIENCE = 60  # seconds; a slow machine waits longer, it does not fail
 
 
 def tool(*command):
     return subprocess.run(command, capture_output=True, text=True, check=False).stdout
-
-
-def wait_for(find):
-    deadline = time.time() + PATIENCE
-    while time.time() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.2)
-    return None
 
 
 def main_window():
