@@ -144,8 +144,12 @@ class TestMoments : public QObject
         const QString spoken = qs(message.speech), brailled = qs(message.braille);
         QVERIFY2(spoken.startsWith(spokenPoint), qPrintable(spoken));
         QVERIFY2(brailled.startsWith(brailledPoint), qPrintable(brailled));
-        QVERIFY2(brailledPoint.size() <= displayCells, qPrintable(brailledPoint));
-        QVERIFY2(spokenPoint.size() <= displayCells, qPrintable(spokenPoint));
+        for (const QString& point : {brailledPoint, spokenPoint})
+            QVERIFY2(point.size() <= displayCells,
+                     qPrintable(QStringLiteral("«%1» is %2 cells, beyond the display's %3")
+                                    .arg(point)
+                                    .arg(point.size())
+                                    .arg(displayCells)));
     }
 
     // Spoken words carry no punctuation but periods and commas, which a screen reader at its
