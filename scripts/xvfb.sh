@@ -18,13 +18,7 @@ start_xvfb() {
     Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
         3>"$numberfile" 2>/dev/null &
     xvfb_pid=$!
-    # A busy machine may take a while to start it; one that ends stops the wait at once.
-    for _ in $(seq 600); do
-        [ -s "$numberfile" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if [ ! -s "$numberfile" ]; then
+    if ! while_alive "$xvfb_pid" test -s "$numberfile"; then
         echo "Xvfb did not start" >&2
         rm -f "$numberfile"
         return 1
@@ -39,6 +33,20 @@ stop_xvfb() {
         wait "$xvfb_pid" 2>/dev/null || true
         xvfb_pid=""
     fi
+}
+
+# Waits until COMMAND succeeds while the process PID lives, up to a minute, and fails where it
+# never does: a busy machine may take a while to start a server, and one that ends stops the wait
+# at once. Usage: while_alive PID COMMAND [ARG...]
+while_alive() {
+    local pid=$1
+    shift
+    for _ in $(seq 600); do
+        "$@" && return 0
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    "$@"
 }
 
 # Makes the folder of the X servers' sockets where it is missing, as a system makes it when it

@@ -23,13 +23,7 @@ start_mutter_session() {
         'printf "%s\n" "$DISPLAY" "$XAUTHORITY" "$WAYLAND_DISPLAY" >"$0.new" && mv "$0.new" "$0" &&
          exec sleep infinity' "$mutter_runtime/session" >"$mutter_runtime/mutter.log" 2>&1 &
     mutter_pid=$!
-    # A busy machine may take a while to start it; one that ends stops the wait at once.
-    for _ in $(seq 600); do
-        [ -s "$mutter_runtime/session" ] && break
-        kill -0 "$mutter_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if [ ! -s "$mutter_runtime/session" ]; then
+    if ! while_alive "$mutter_pid" test -s "$mutter_runtime/session"; then
         echo "mutter did not start a Wayland session with Xwayland; it wrote:" >&2
         cat "$mutter_runtime/mutter.log" >&2
         return 1
